@@ -1,0 +1,88 @@
+// The two ways a run ends early: a stop with a text, and an input/output or
+// format error that no error or end exit handles. Both are thrown and caught
+// once, in the program's main, which turns them into the stop text or the
+// error report and the exit status.
+#pragma once
+
+#include <source_location>
+#include <stdexcept>
+#include <string>
+
+namespace quorvan {
+
+// Error numbers of the format-text interpreter and the units.
+namespace ioerr {
+inline constexpr int end_of_file = -1;
+inline constexpr int open_new_exists = 2013;
+inline constexpr int open_new_no_name = 2014;
+inline constexpr int open_old_missing = 2015;
+inline constexpr int open_old_no_name = 2016;
+inline constexpr int open_scratch_named = 2017;
+// A data transfer on a unit that no open connected (our own number).
+inline constexpr int unit_not_connected = 2021;
+inline constexpr int literal_on_input = 2500;
+inline constexpr int literal_past_record = 2501;
+inline constexpr int exponent_too_wide = 2503;
+inline constexpr int field_past_record = 2504;
+inline constexpr int decimals_over_width = 2505;
+inline constexpr int min_digits_over_width = 2509;
+inline constexpr int hollerith_on_input = 2510;
+inline constexpr int decimals_missing = 2512;
+inline constexpr int bad_integer_char = 2514;
+inline constexpr int bad_format_char = 2515;
+inline constexpr int no_open_paren = 2516;
+inline constexpr int bad_logical = 2518;
+inline constexpr int bad_real_char = 2519;
+inline constexpr int bad_letter_after_repeat = 2520;
+inline constexpr int i_not_integer = 2525;
+inline constexpr int l_not_logical = 2526;
+inline constexpr int f_not_real = 2527;
+inline constexpr int sign_at_field_end = 2530;
+inline constexpr int integer_overflow = 2531;
+inline constexpr int position_past_record = 2532;
+inline constexpr int zero_repeat = 2533;
+inline constexpr int missing_separator = 2536;
+inline constexpr int no_line_end = 3023;
+inline constexpr int record_too_long = 3024;
+// The coprocessor build on a machine without a coprocessor.
+inline constexpr int no_coprocessor = 4001;
+}  // namespace ioerr
+
+// An error that ends the run with the report "run-time error N in ROUTINE
+// (line L): MESSAGE" and exit status 255. `where` is the statement's place
+// in the source; the routine is taken from it unless given.
+class IoError : public std::runtime_error {
+ public:
+  explicit IoError(int number,
+                   std::source_location where = std::source_location::current(),
+                   std::string routine = {});
+  int number() const { return number_; }
+  const std::source_location& where() const { return where_; }
+  // The routine named in the report, e.g. "INPUT2".
+  const std::string& routine() const { return routine_; }
+
+ private:
+  int number_;
+  std::source_location where_;
+  std::string routine_;
+};
+
+// A stop with a text: "Execution terminated : TEXT", exit status 1.
+class RunStop : public std::runtime_error {
+ public:
+  explicit RunStop(std::string text)
+      : std::runtime_error("stop: " + text), text_(std::move(text)) {}
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The routine name of a source location: the last identifier before the
+// parameter list of its function ("void quorvan::INPUT2(Run&)" -> "INPUT2").
+std::string routine_name(const std::source_location& where);
+
+// The message text of an error number (our own wording).
+std::string_view error_message(int number);
+
+}  // namespace quorvan
