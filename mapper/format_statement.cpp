@@ -59,6 +59,7 @@ class OutputRecord final : public RecordActions {
 
  private:
   void place(std::string_view chars) {
+    if (chars.empty()) return;  // 0H and zero-width fields write nothing
     const auto at = static_cast<std::size_t>(position_);
     if (chars_.size() < at + chars.size()) chars_.resize(at + chars.size(), ' ');
     chars_.replace(at, chars.size(), chars);
