@@ -163,7 +163,9 @@ TEST_F(Units, AWriteAfterEndOfFileGoesThere) {
 }
 
 TEST_F(Units, ScratchIsFortAndUnitNumberDeletedAtClose) {
+  write_bytes("fort15", "left by an earlier run\r\n");
   ASSERT_EQ(table.open(15, "", Status::scratch), 0);
+  EXPECT_EQ(read_bytes("fort15"), "");
   put(15, "LOG");
   EXPECT_EQ(read_bytes("fort15"), "LOG\r\n");
   table.close(15);
