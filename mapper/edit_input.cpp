@@ -131,7 +131,8 @@ float read_real(std::string_view s, std::int64_t blanks, std::int64_t decimals,
     m.any_digit = true;
     if (!m.point && !m.digits.empty()) m.scale10 += blanks;
   }
-  if (!m.any_digit) fail(ioerr::bad_real_char);
+  // A point alone is how a narrow F field shows 0.
+  if (!m.any_digit && !m.point) fail(ioerr::bad_real_char);
   if (m.digits.empty()) return negative ? -0.0f : 0.0f;
 
   if (!m.point) m.scale10 -= decimals;

@@ -10,40 +10,58 @@
 
 namespace quorvan::io {
 
-void write_items(const Target& to, const FormatText& fmt, std::span<const Item> items) {
-  (void)write_items(Exits{}, to, fmt, items);
-}
+namespace {
 
-Outcome write_items(Exits exits, const Target& to, const FormatText& fmt,
-                    std::span<const Item> items) {
+struct Output {
+  using Internal = InternalSink;
+  static RecordSink& console() { return console_sink(); }
+  static RecordSink& unit(int n) { return unit_sink(n); }
+  static void run(const Format& f, std::span<const Item> items, RecordSink& sink) {
+    write_records(f, items, sink);
+  }
+};
+
+struct Input {
+  using Internal = InternalSource;
+  static RecordSource& console() { return console_source(); }
+  static RecordSource& unit(int n) { return unit_source(n); }
+  static void run(const Format& f, std::span<const Item> items, RecordSource& source) {
+    read_records(f, items, source);
+  }
+};
+
+template <class Direction>
+Outcome statement(Exits exits, const Target& target, const FormatText& fmt,
+                  std::span<const Item> items) {
   return run_statement(exits, fmt.where, [&] {
     // The format is parsed before an internal target is blanked, so a bad
     // format leaves the variable as it was.
     const auto format = cached_format(fmt.text);
-    if (const auto* variable = std::get_if<Internal>(&to)) {
-      InternalSink sink(*variable);
-      write_records(*format, items, sink);
-    } else if (std::holds_alternative<Console>(to)) {
-      write_records(*format, items, console_sink());
+    if (const auto* variable = std::get_if<Internal>(&target)) {
+      typename Direction::Internal records(*variable);
+      Direction::run(*format, items, records);
+    } else if (std::holds_alternative<Console>(target)) {
+      Direction::run(*format, items, Direction::console());
     } else {
-      write_records(*format, items, unit_sink(std::get<int>(to)));
+      Direction::run(*format, items, Direction::unit(std::get<int>(target)));
     }
   });
 }
 
+}  // namespace
+
+void write_items(const Target& to, const FormatText& fmt, std::span<const Item> items) {
+  (void)statement<Output>(Exits{}, to, fmt, items);
+}
+
+Outcome write_items(Exits exits, const Target& to, const FormatText& fmt,
+                    std::span<const Item> items) {
+  return statement<Output>(exits, to, fmt, items);
+}
+
 Outcome read_items(Exits exits, const Target& from, const FormatText& fmt,
                    std::span<const Item> items) {
-  return run_statement(exits, fmt.where, [&] {
-    const auto format = cached_format(fmt.text);
-    if (const auto* variable = std::get_if<Internal>(&from)) {
-      InternalSource source(*variable);
-      read_records(*format, items, source);
-    } else if (std::holds_alternative<Console>(from)) {
-      read_records(*format, items, console_source());
-    } else {
-      read_records(*format, items, unit_source(std::get<int>(from)));
-    }
-  });
+  return statement<Input>(exits, from, fmt, items);
 }
 
 void write_list(std::string_view text, std::source_location where) {

@@ -108,6 +108,7 @@ TEST(RealInput, ImpliedDecimalsExponentsAndScale) {
       {"(F25.0)", "1234567890123456789999.", 1.2345678901234568e21f},
       {"(F25.5)", "0.0000000000000000000001", 1.0e-22f},
       {"(F7.2)", "-0", -0.0f},
+      {"(F1.0)", ".", 0.0f},
   };
   for (const auto& c : cases)
     EXPECT_EQ(read_one<float>(c.format, c.record), c.expected)
@@ -127,8 +128,7 @@ TEST(RealInput, ConvertsToTheNearestSingle) {
 }
 
 TEST(RealInput, Errors) {
-  const std::string_view bad[] = {"ABC", "1.5E", "1.5E+", "1.2.3", "--5", "*****", "1.5X", ".", "-",
-                                  "E5"};
+  const std::string_view bad[] = {"ABC", "1.5E", "1.5E+", "1.2.3", "--5", "*****", "1.5X", "-", "E5"};
   for (const auto r : bad) EXPECT_EQ(read_error<float>("(F7.2)", r), ioerr::bad_real_char) << r;
 }
 
