@@ -1,0 +1,116 @@
+#include "display/contour_field.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "display/color_classes.h"
+#include "mapper/capacities.h"
+
+namespace quorvan::display {
+namespace {
+
+int square(int d) { return d * d; }
+
+}  // namespace
+
+float node_value(std::span<const FieldStation> stations, int nnear, int X, int Y) {
+  std::array<float, NROWC> dist{};
+  const std::size_t n = std::min(stations.size(), dist.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    const float rowdist = static_cast<float>(square(stations[k].y - Y));
+    dist[k] = rowdist + static_cast<float>(square(stations[k].x - X));
+    if (dist[k] <= 1.0f) dist[k] = 1.0f;
+  }
+  long double sum = 0.0L;
+  long double weights = 0.0L;
+  for (int pick = 0; pick < nnear && n > 0; ++pick) {
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < n; ++k)
+      if (dist[k] < dist[best]) best = k;
+    const long double d = std::sqrt(static_cast<long double>(dist[best]));
+    sum += stations[best].value / d;
+    weights += 1.0L / d;
+    dist[best] = picked_distance;
+  }
+  const float s1 = static_cast<float>(sum);
+  const float s2 = static_cast<float>(weights);
+  if (s2 == 0.0f) return 0.0f;
+  return static_cast<float>(static_cast<long double>(s1) / s2);
+}
+
+bool write_node_values(WorkFile& nodes, std::span<const FieldStation> stations, int nnear,
+                       int W, int H) {
+  bool ok = true;
+  for (int j = 0; j < lattice_rows; ++j) {
+    for (int i = 0; i < lattice_columns; ++i) {
+      const float v = node_value(stations, nnear, lattice_x(i, W), lattice_y(j, H));
+      ok = nodes.write(std::span(&v, 1)) && ok;
+    }
+  }
+  return ok;
+}
+
+void fill_between(std::span<float> line, int a, int b) {
+  const long double slope = (static_cast<long double>(line[b]) - line[a]) / (b - a);
+  for (int j = a + 1; j < b; ++j) line[j] = static_cast<float>(line[j - 1] + slope);
+}
+
+bool readcoarserow(WorkFile& nodes, std::span<float> row) {
+  std::array<float, lattice_columns> coarse{};
+  if (!nodes.read(coarse)) return false;
+  const int W = static_cast<int>(row.size());
+  for (int i = 0; i < lattice_columns; ++i) row[lattice_x(i, W)] = coarse[i];
+  return true;
+}
+
+bool writerow(WorkFile& rows, std::span<const float> row) { return rows.write(row); }
+
+bool readcoarsecol(WorkFile& rows, int x, std::span<float> column, int W) {
+  const int H = static_cast<int>(column.size());
+  if (!rows.seek(4L * x) || !rows.read(column.first(1))) return false;
+  for (int j = 1; j < lattice_rows; ++j) {
+    // After one value, the same column of the next row lies W - 1 values on.
+    if (!rows.skip(4L * (W - 1)) ||
+        !rows.read(column.subspan(static_cast<std::size_t>(lattice_y(j, H)), 1)))
+      return false;
+  }
+  return true;
+}
+
+bool writecol(WorkFile& columns, std::span<const float> column) { return columns.write(column); }
+
+bool fill_rows(WorkFile& nodes, WorkFile& rows, int W) {
+  std::vector<float> row(static_cast<std::size_t>(W));
+  for (int j = 0; j < lattice_rows; ++j) {
+    if (!readcoarserow(nodes, row)) return false;
+    for (int i = 0; i + 1 < lattice_columns; ++i)
+      fill_between(row, lattice_x(i, W), lattice_x(i + 1, W));
+    if (!writerow(rows, row)) return false;
+  }
+  return true;
+}
+
+bool fill_columns(WorkFile& rows, WorkFile& columns, int W, int H) {
+  std::vector<float> column(static_cast<std::size_t>(H));
+  for (int x = 0; x < W; ++x) {
+    if (!readcoarsecol(rows, x, column, W)) return false;
+    for (int j = 0; j + 1 < lattice_rows; ++j)
+      fill_between(column, lattice_y(j, H), lattice_y(j + 1, H));
+    if (!writecol(columns, column)) return false;
+  }
+  return true;
+}
+
+float class_offset(float CINT, float XMID) {
+  if (CINT == 0.0f) return 0.0f;
+  return static_cast<float>(7.0L - static_cast<long double>(XMID) / CINT);
+}
+
+int contour_class(float value, float CINT, float offset) {
+  if (CINT == 0.0f) return 7;
+  return clamp_class(static_cast<long double>(value) / CINT + offset);
+}
+
+}  // namespace quorvan::display
