@@ -1,0 +1,164 @@
+// The state of one run of the mapping core. One `Run` owns it from start to
+// stop; the routines get the parts they work on by reference.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "mapper/capacities.h"
+#include "mapper/fixed_text.h"
+#include "mapper/screen_maps.h"
+
+namespace quorvan {
+
+// Which of the two programs is running: they differ in six console texts
+// and in the coprocessor test.
+enum class Build { emulating, coprocessor };
+
+inline Flag unset_flag() { return Flag::filled('\0'); }
+inline bool is_yes(const Flag& f) { return f == "YES"; }
+
+using FileName15 = FixedText<15>;
+using FileName20 = FixedText<20>;
+
+// The run's list of BASE files: entry n (1-based) is the file on unit 16 + n.
+struct BaseFileList {
+  static constexpr int capacity = 20;
+  std::array<FileName20, capacity> SAVFIL{};
+  std::int32_t NSAVFIL = 0;
+};
+
+// The settings that the pass dialogue fills (its 26 arguments).
+struct PassSettings {
+  FixedText<6> SEASON = FixedText<6>::filled('\0');
+  FixedText<1> CLIVAR = FixedText<1>::filled('\0');
+  std::int32_t GRID = 0;
+  std::int32_t NMAPS = 0;
+  Flag DIFFLG = unset_flag();
+  Flag RUNMODE = "NO ";
+  Flag RBASMAP = unset_flag();
+  Flag NORM = unset_flag();
+  Flag DEPART = unset_flag();
+  Flag NONDPT = unset_flag();
+  Flag PRCNT = unset_flag();
+  Flag METRIC = unset_flag();
+  FileName15 BASFIL{};
+  std::int32_t IPRINT = 0;
+  Flag MAPSTATS = unset_flag();
+  Flag MAPTVAL = unset_flag();
+  Flag MAPORIG = unset_flag();
+  Flag DEFAULT = unset_flag();
+  FileName15 MAPFIL{};
+  FileName15 SPARE15{};
+  FileName20 DATFIL{};  // the dialogue fills the first 15 characters
+  std::int32_t RBASUNIT = 0;
+  BaseFileList bases{};
+  Flag MAPBASE = unset_flag();
+  std::int32_t BASUNIT = 15;
+};
+
+// What the dialogue keeps between passes.
+struct DialogueMemory {
+  std::int32_t NMAPSV = 0;
+};
+
+// The driver's pass state.
+struct PassState {
+  std::int32_t MAPSDONE = 0;
+  std::int32_t FIRSTMAP = 1;
+  std::int32_t MAPNO = 0;
+  bool NOSCRN = false;
+  FixedText<16> RDFILE{};
+  Flag RDSTAT{};
+  std::int32_t MAPOPT = 0;
+  float FORMIN = 0.0f;
+  std::int32_t NCOL = 1;
+  float FORMOUT = 0.0f;
+  std::int32_t YROFF = 0;
+};
+
+// The four input files of a data set, as read.
+struct InputData {
+  FixedText<6> SEASN6{};
+  FixedText<1> TCLIVAR{};
+  std::int32_t IDNA = 0, IDNB = 0, IDNC = 0;
+  std::int32_t NOSTA = 0;
+  float RNOSTA = 0.0f;
+  FixedText<10> IDTXT1{};
+  FixedText<20> IDTXT2{}, IDTXT3{};
+  std::int32_t FIRSTYR = 0, LASTYR = 0, NCHRON = 0, STGRID = 0;
+  FixedText<9> STTXT{};
+  FixedText<6> TSEASON{};
+  FixedText<10> STTXT2{};
+  std::int32_t NYRREC = 0;
+  std::int32_t RENA = 0, RENB = 0, RENC = 0, REND = 0, RENE = 0;
+  FixedText<6> RETXT1{}, RETXT2{};
+  FixedText<80> RFMT{};
+  std::int32_t IYEAR = 0;
+
+  StationIds IDS{};
+  StationVector XMEAN{}, XSD{}, STERR{}, STATMAP{};
+  Recon RECON{};
+};
+
+// Title words 5 to 12 of every map title, the form of the values and the
+// format code of the pass.
+struct TitleForm {
+  std::array<TitleWord, 8> TW{};  // TW(1) is TW[0]
+  TitleWord TWSAV5{}, TWSAV6{};
+  float FORMSAV = 0.0f;
+  float FMTCODE = 0.0f;
+  FixedText<4> MAPTYPE{};
+
+  TitleWord& tw(int i) { return TW[static_cast<std::size_t>(i - 1)]; }
+  const TitleWord& tw(int i) const { return TW[static_cast<std::size_t>(i - 1)]; }
+};
+
+using YearList = std::array<std::int32_t, MAXYRLIST>;
+using ElementYears = std::array<std::int32_t, MAXELEM>;
+
+// The elements and title of the current map.
+struct MapElements {
+  std::int32_t NSUB = 0;
+  ElementYears YRSTART{}, YRLEN{};
+  std::array<TitleWord, 4> MAPTITLE{};
+};
+
+// What the map's computation leaves for drawing.
+struct MapValues {
+  YearList YRLIST{};
+  std::int32_t NYRLIST = 0;
+  Flag AVGFLG{};
+  std::int32_t IYIDX = 0;
+  std::int32_t NYEARS = 0;
+  std::int32_t NDF = 0;
+  float TCRIT = 0.0f;
+  std::int32_t NSIG = 0;
+  float PCTSIG = 0.0f;
+  StationVector AVGV{}, SDV{}, TVAL{}, CONV{}, DIFV{};
+  std::array<std::int32_t, NROWC> IFLAG{};
+  StationVector ZEROV{};
+  std::int32_t NZERO = 0;
+  Marks MARKS = [] {
+    Marks m;
+    m.fill(no_mark());
+    return m;
+  }();
+};
+
+// The BASE set of a pass with difference maps.
+struct BaseSet {
+  StationVector BASEV{}, BSD{}, BTVAL{};
+  std::int32_t NBASYRS = 0;
+  std::int32_t NBYRLST = 0;
+  YearList BYRLIST{};
+  // Set when the stored BASE of the pass could not be converted for display.
+  bool display_failed = false;
+};
+
+// The contour interval, mid-point and range of the current map.
+struct ContourParams {
+  float CINT = 0.0f, XMID = 0.0f, VMIN = 0.0f, VMAX = 0.0f;
+};
+
+}  // namespace quorvan
