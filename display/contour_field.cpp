@@ -69,12 +69,12 @@ bool writerow(WorkFile& rows, std::span<const float> row) { return rows.write(ro
 
 bool readcoarsecol(WorkFile& rows, int x, std::span<float> column, int W) {
   const int H = static_cast<int>(column.size());
-  if (!rows.seek(4L * x) || !rows.read(column.first(1))) return false;
+  rows.seek(4u * static_cast<unsigned>(x));
+  if (!rows.read(column.first(1))) return false;
   for (int j = 1; j < lattice_rows; ++j) {
     // After one value, the same column of the next row lies W - 1 values on.
-    if (!rows.skip(4L * (W - 1)) ||
-        !rows.read(column.subspan(static_cast<std::size_t>(lattice_y(j, H)), 1)))
-      return false;
+    rows.skip(4 * (W - 1));
+    if (!rows.read(column.subspan(static_cast<std::size_t>(lattice_y(j, H)), 1))) return false;
   }
   return true;
 }

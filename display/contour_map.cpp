@@ -56,23 +56,22 @@ Status Display::gridcontour(std::int16_t n, std::int16_t nnear, const StationVec
       return status_file;
 
     // Phase 2: the lattice rows across the whole screen.
-    if (!pt1->flush()) return status_file;
     std::optional<WorkFile> pt2 = WorkFile::create(pt2_name);
     if (!pt2) return status_file;
-    if (!pt1->rewind() || !pt2->rewind() || !fill_rows(*pt1, *pt2, W)) return status_file;
+    pt1->rewind();
+    if (!fill_rows(*pt1, *pt2, W)) return status_file;
 
     // Phase 3: every column, into a new .\contour.pt1.
-    if (!pt2->flush()) return status_file;
     pt1->remove();
     pt1 = WorkFile::create(pt1_name);
     if (!pt1) return status_file;
-    if (!pt1->rewind() || !pt2->rewind() || !fill_columns(*pt2, *pt1, W, H)) return status_file;
+    pt2->rewind();
+    if (!fill_columns(*pt2, *pt1, W, H)) return status_file;
 
     // Phase 4: the pixels, one column at a time.
-    if (!pt1->flush()) return status_file;
     pt2->remove();
     put_text(12, 19, erase_entry, generating);
-    if (!pt1->rewind()) return status_file;
+    pt1->rewind();
     const float offset = class_offset(CINT, XMID);
     std::vector<float> column(static_cast<std::size_t>(H));
     for (int x = 0; x < W; ++x) {

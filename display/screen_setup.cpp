@@ -1,8 +1,9 @@
 #include <array>
-#include <cstdio>
+#include <optional>
+#include <span>
 
 #include "display/display.h"
-#include "display/dos_file_name.h"
+#include "platform/files.h"
 
 namespace quorvan::display {
 namespace {
@@ -41,19 +42,28 @@ Status Display::setscreen() {
 }
 
 Status Display::drawmask() {
-  const FilePtr file = open_dos_file(resolve_dos_name("statmask.bmp"), "rb");
+  const platform::HostFile name = platform::find_file("statmask.bmp");
+  if (name.found != platform::Found::file) return status_file;
+  const std::optional<platform::File> file =
+      platform::File::open(name.path, platform::OpenMode::existing);
   if (!file) return status_file;
 
   // A file shorter than 56,000 bytes reads as zero words, which leave their
   // pixels as they are.
-  std::array<unsigned char, 2 * mask_words> bytes{};
-  (void)std::fread(bytes.data(), 1, bytes.size(), file.get());
-  if (std::ferror(file.get())) return status_file;
+  std::array<char, 2 * mask_words> bytes{};
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const auto n = file->read_at(got, std::span(bytes).subspan(got));
+    if (!n) return status_file;
+    if (*n == 0) break;
+    got += *n;
+  }
 
   int x = 0;
   int y = 0;
   for (std::size_t k = 0; k < mask_words; ++k) {
-    unsigned word = bytes[2 * k] | (unsigned{bytes[2 * k + 1]} << 8);
+    unsigned word = static_cast<unsigned char>(bytes[2 * k]) |
+                    (unsigned{static_cast<unsigned char>(bytes[2 * k + 1])} << 8);
     for (int p = 0; p < 8; ++p) {
       switch ((word >> 14) & 3u) {
         case 1:

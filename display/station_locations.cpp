@@ -1,14 +1,19 @@
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "display/display.h"
-#include "display/dos_file_name.h"
 #include "display/station_list.h"
+#include "platform/files.h"
 
 namespace quorvan::display {
 namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
 
 constexpr std::string_view searching = "Searching for Station Locations. . .";
 
@@ -23,7 +28,9 @@ Status Display::findstations(std::int16_t n, std::span<const StationId> ids) {
   };
   if (state_.table_loaded && same_ids()) return status_shown;
 
-  const FilePtr file = open_dos_file(resolve_dos_name("station.lst"), "rb");
+  const platform::HostFile name = platform::find_file("station.lst");
+  if (name.found != platform::Found::file) return status_no_locations;
+  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.path.c_str(), "rb"));
   if (!file) return status_no_locations;
 
   put_text(12, 23, progress_entry, searching);

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -62,7 +60,7 @@ std::vector<FieldStation> scattered_stations(int n) {
 
 std::vector<float> read_all(WorkFile& file, std::size_t count) {
   std::vector<float> values(count);
-  EXPECT_TRUE(file.rewind());
+  file.rewind();
   EXPECT_TRUE(file.read(values));
   return values;
 }
@@ -79,7 +77,6 @@ TEST_F(ContourField, NodeValuesAreTheInverseDistanceMeanOfTheNearestStations) {
     std::optional<WorkFile> nodes = WorkFile::create("nodes");
     ASSERT_TRUE(nodes);
     ASSERT_TRUE(write_node_values(*nodes, stations, c.nnear, W, H));
-    ASSERT_TRUE(nodes->flush());
     EXPECT_EQ(std::filesystem::file_size("nodes"), 1020u);
     const auto values = read_all(*nodes, 255);
     for (int j = 0; j < lattice_rows; ++j) {
@@ -120,18 +117,16 @@ TEST_F(ContourField, RowsAndColumnsAreFilledLinearlyUpToTheScreenEdges) {
       const float v = 1000.0f * lattice_x(i, W) + lattice_y(j, H);
       ASSERT_TRUE(nodes->write(std::span(&v, 1)));
     }
-  ASSERT_TRUE(nodes->rewind());
+  nodes->rewind();
   ASSERT_TRUE(fill_rows(*nodes, *rows, W));
-  ASSERT_TRUE(rows->flush());
   EXPECT_EQ(std::filesystem::file_size("rows"), 38400u);
   const auto row_values = read_all(*rows, 15 * W);
   for (int j = 0; j < lattice_rows; ++j)
     for (int x = 0; x < W; ++x)
       ASSERT_EQ(row_values[j * W + x], 1000.0f * x + lattice_y(j, H)) << x << "," << j;
 
-  ASSERT_TRUE(rows->rewind());
+  rows->rewind();
   ASSERT_TRUE(fill_columns(*rows, *columns, W, H));
-  ASSERT_TRUE(columns->flush());
   EXPECT_EQ(std::filesystem::file_size("columns"), 896000u);
   const auto field = read_all(*columns, static_cast<std::size_t>(W) * H);
   for (int x = 0; x < W; ++x)

@@ -4,14 +4,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +17,7 @@
 
 #include "display/status_console.h"
 #include "platform/screen.h"
+#include "temp_dir.h"
 
 namespace quorvan::display::testing {
 
@@ -142,29 +141,14 @@ class FakeConsole : public StatusConsole {
 // Runs each test in a fresh directory of its own as the current directory.
 class InTempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quorvan-display-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-
   static void write_file(const std::string& name, std::string_view bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    quorvan::testing::write_bytes(name, bytes);
   }
   static bool exists(const std::string& name) { return std::filesystem::exists(name); }
 
-  std::filesystem::path dir_;
-
  private:
-  std::filesystem::path previous_;
+  quorvan::testing::TempDir dir_;
+  quorvan::testing::InDirectory inside_{dir_.path()};
 };
 
 // A station.lst line: the id in columns 1-9, latitude in 43-47 and
