@@ -9,11 +9,7 @@
 namespace quorvan::display {
 namespace {
 
-using testing::FakeConsole;
-using testing::FakeScreen;
-using testing::InTempDir;
-using testing::mask_of;
-using testing::station_line;
+using namespace testing;  // the display fakes
 
 MapTitle title_with(const TitleWord& word8) {
   return MapTitle{"MAP OF THE", " SOUTHWEST", " AVERAGED ", "1600-1650 ", " DEG C.   ",

@@ -12,11 +12,7 @@
 namespace quorvan::display {
 namespace {
 
-using testing::FakeConsole;
-using testing::FakeScreen;
-using testing::InTempDir;
-using testing::mask_of;
-using testing::station_line;
+using namespace testing;  // the display fakes
 
 constexpr int W = 640;
 constexpr int H = 350;
@@ -261,7 +257,7 @@ TEST_F(ContourMap, WorkFilesExistOnlyDuringTheCallAndOldOnesAreOverwritten) {
     return found;
   };
   std::vector<std::vector<std::string>> seen;
-  screen.on_text = [&](const testing::TextCall& t) {
+  screen.on_text = [&](const TextCall& t) {
     if (t.text == "Generating screen display contour map. . .") seen.push_back(work_files());
   };
   ASSERT_EQ(contour(1.0f, 0.0f), 0);

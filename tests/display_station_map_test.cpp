@@ -10,11 +10,7 @@
 namespace quorvan::display {
 namespace {
 
-using testing::FakeConsole;
-using testing::FakeScreen;
-using testing::InTempDir;
-using testing::mask_of;
-using testing::station_line;
+using namespace testing;  // the display fakes
 
 struct Place {
   std::string lat;
