@@ -42,14 +42,13 @@ float node_value(std::span<const FieldStation> stations, int nnear, int X, int Y
 
 bool write_node_values(WorkFile& nodes, std::span<const FieldStation> stations, int nnear,
                        int W, int H) {
-  bool ok = true;
   for (int j = 0; j < lattice_rows; ++j) {
     for (int i = 0; i < lattice_columns; ++i) {
       const float v = node_value(stations, nnear, lattice_x(i, W), lattice_y(j, H));
-      ok = nodes.write(std::span(&v, 1)) && ok;
+      if (!nodes.write(std::span(&v, 1))) return false;
     }
   }
-  return ok;
+  return true;
 }
 
 void fill_between(std::span<float> line, int a, int b) {

@@ -285,6 +285,14 @@ TEST_F(ContourMap, ZeroIntervalPutsEveryPixelInOneClassWithPlainLabels) {
   }
 }
 
+TEST_F(ContourMap, MaskIsLaidOverTheFieldAndTheMarkers) {
+  values[0] = 3.5f;
+  plot_first({{"40.0", "100.0"}});
+  write_file("statmask.bmp", mask_of(0xFF));
+  screen.on_key = [&] { EXPECT_EQ(screen.count(15, 0, 28, 569, 335), 570 * (336 - 28)); };
+  ASSERT_EQ(contour(1.0f, 0.0f), 0);
+}
+
 TEST_F(ContourMap, FailedWorkFileWriteGivesMinus3AndCleansUp) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   values[0] = 1.0f;
