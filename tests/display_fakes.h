@@ -17,7 +17,7 @@
 
 #include "display/status_console.h"
 #include "platform/screen.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace quorvan::display::testing {
 
