@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "display/color_classes.h"
 #include "mapper/capacities.h"
@@ -13,21 +12,14 @@ namespace {
 
 int square(int d) { return d * d; }
 
-}  // namespace
-
-float node_value(std::span<const FieldStation> stations, int nnear, int X, int Y) {
-  std::array<float, NROWC> dist{};
-  const std::size_t n = std::min(stations.size(), dist.size());
-  for (std::size_t k = 0; k < n; ++k) {
-    const float rowdist = static_cast<float>(square(stations[k].y - Y));
-    dist[k] = rowdist + static_cast<float>(square(stations[k].x - X));
-    if (dist[k] <= 1.0f) dist[k] = 1.0f;
-  }
+// The node value from each station's squared distance to the node; the
+// distances of the stations picked are spent.
+float weigh_node(std::span<const FieldStation> stations, int nnear, std::span<float> dist) {
   long double sum = 0.0L;
   long double weights = 0.0L;
-  for (int pick = 0; pick < nnear && n > 0; ++pick) {
+  for (int pick = 0; pick < nnear && !stations.empty(); ++pick) {
     std::size_t best = 0;
-    for (std::size_t k = 1; k < n; ++k)
+    for (std::size_t k = 1; k < stations.size(); ++k)
       if (dist[k] < dist[best]) best = k;
     const long double d = std::sqrt(static_cast<long double>(dist[best]));
     sum += stations[best].value / d;
@@ -40,11 +32,32 @@ float node_value(std::span<const FieldStation> stations, int nnear, int X, int Y
   return static_cast<float>(static_cast<long double>(s1) / s2);
 }
 
+float squared_distance(float rowdist, const FieldStation& s, int X) {
+  const float d = rowdist + static_cast<float>(square(s.x - X));
+  return d <= 1.0f ? 1.0f : d;
+}
+
+}  // namespace
+
+float node_value(std::span<const FieldStation> stations, int nnear, int X, int Y) {
+  std::array<float, NROWC> dist{};
+  stations = stations.first(std::min(stations.size(), dist.size()));
+  for (std::size_t k = 0; k < stations.size(); ++k)
+    dist[k] = squared_distance(static_cast<float>(square(stations[k].y - Y)), stations[k], X);
+  return weigh_node(stations, nnear, dist);
+}
+
 bool write_node_values(WorkFile& nodes, std::span<const FieldStation> stations, int nnear,
-                       int W, int H) {
+                       int W, int H, std::span<float> rowdist, std::span<float> dist) {
   for (int j = 0; j < lattice_rows; ++j) {
+    const int Y = lattice_y(j, H);
+    for (std::size_t k = 0; k < stations.size(); ++k)
+      rowdist[k] = static_cast<float>(square(stations[k].y - Y));
     for (int i = 0; i < lattice_columns; ++i) {
-      const float v = node_value(stations, nnear, lattice_x(i, W), lattice_y(j, H));
+      const int X = lattice_x(i, W);
+      for (std::size_t k = 0; k < stations.size(); ++k)
+        dist[k] = squared_distance(rowdist[k], stations[k], X);
+      const float v = weigh_node(stations, nnear, dist);
       if (!nodes.write(std::span(&v, 1))) return false;
     }
   }
@@ -56,8 +69,8 @@ void fill_between(std::span<float> line, int a, int b) {
   for (int j = a + 1; j < b; ++j) line[j] = static_cast<float>(line[j - 1] + slope);
 }
 
-bool readcoarserow(WorkFile& nodes, std::span<float> row) {
-  std::array<float, lattice_columns> coarse{};
+bool readcoarserow(WorkFile& nodes, std::span<float> row, std::span<float> coarse) {
+  coarse = coarse.first(lattice_columns);
   if (!nodes.read(coarse)) return false;
   const int W = static_cast<int>(row.size());
   for (int i = 0; i < lattice_columns; ++i) row[lattice_x(i, W)] = coarse[i];
@@ -80,10 +93,10 @@ bool readcoarsecol(WorkFile& rows, int x, std::span<float> column, int W) {
 
 bool writecol(WorkFile& columns, std::span<const float> column) { return columns.write(column); }
 
-bool fill_rows(WorkFile& nodes, WorkFile& rows, int W) {
-  std::vector<float> row(static_cast<std::size_t>(W));
+bool fill_rows(WorkFile& nodes, WorkFile& rows, std::span<float> row, std::span<float> coarse) {
+  const int W = static_cast<int>(row.size());
   for (int j = 0; j < lattice_rows; ++j) {
-    if (!readcoarserow(nodes, row)) return false;
+    if (!readcoarserow(nodes, row, coarse)) return false;
     for (int i = 0; i + 1 < lattice_columns; ++i)
       fill_between(row, lattice_x(i, W), lattice_x(i + 1, W));
     if (!writerow(rows, row)) return false;
@@ -91,8 +104,8 @@ bool fill_rows(WorkFile& nodes, WorkFile& rows, int W) {
   return true;
 }
 
-bool fill_columns(WorkFile& rows, WorkFile& columns, int W, int H) {
-  std::vector<float> column(static_cast<std::size_t>(H));
+bool fill_columns(WorkFile& rows, WorkFile& columns, int W, std::span<float> column) {
+  const int H = static_cast<int>(column.size());
   for (int x = 0; x < W; ++x) {
     if (!readcoarsecol(rows, x, column, W)) return false;
     for (int j = 0; j + 1 < lattice_rows; ++j)

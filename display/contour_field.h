@@ -37,22 +37,24 @@ inline constexpr float picked_distance = 3.4e38f;
 float node_value(std::span<const FieldStation> stations, int nnear, int X, int Y);
 
 // Phase 1: appends the 255 node values, lattice row by row from the top.
+// `rowdist` and `dist` are work arrays of one real per station.
 bool write_node_values(WorkFile& nodes, std::span<const FieldStation> stations, int nnear,
-                       int W, int H);
+                       int W, int H, std::span<float> rowdist, std::span<float> dist);
 
 // Fills row[a+1 .. b-1] by repeated addition of (row[b] - row[a]) / (b - a).
 void fill_between(std::span<float> line, int a, int b);
 
-bool readcoarserow(WorkFile& nodes, std::span<float> row);
+// `coarse` holds the 17 node values of one lattice row on their way.
+bool readcoarserow(WorkFile& nodes, std::span<float> row, std::span<float> coarse);
 bool writerow(WorkFile& rows, std::span<const float> row);
 bool readcoarsecol(WorkFile& rows, int x, std::span<float> column, int W);
 bool writecol(WorkFile& columns, std::span<const float> column);
 
-// Phase 2: the 15 lattice rows, each to all W columns, from `nodes` to
-// `rows`. Phase 3: every column of the field from `rows` to `columns`.
-// Both start from the current positions; both allocate one row or column.
-bool fill_rows(WorkFile& nodes, WorkFile& rows, int W);
-bool fill_columns(WorkFile& rows, WorkFile& columns, int W, int H);
+// Phase 2: the 15 lattice rows, each to all W columns of `row`, from
+// `nodes` to `rows`. Phase 3: every column of the field, each in `column`,
+// from `rows` to `columns`. Both start from the current positions.
+bool fill_rows(WorkFile& nodes, WorkFile& rows, std::span<float> row, std::span<float> coarse);
+bool fill_columns(WorkFile& rows, WorkFile& columns, int W, std::span<float> column);
 
 // The class offset 7 - XMID / CINT, rounded to 32 bits.
 float class_offset(float CINT, float XMID);

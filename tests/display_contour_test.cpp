@@ -7,6 +7,7 @@
 #include "display/contour_field.h"
 #include "display/display.h"
 #include "display/work_file.h"
+#include "platform/work_memory.h"
 #include "display_fakes.h"
 
 namespace quorvan::display {
@@ -72,7 +73,9 @@ TEST_F(ContourField, NodeValuesAreTheInverseDistanceMeanOfTheNearestStations) {
     const auto stations = scattered_stations(c.stations);
     std::optional<WorkFile> nodes = WorkFile::create("nodes");
     ASSERT_TRUE(nodes);
-    ASSERT_TRUE(write_node_values(*nodes, stations, c.nnear, W, H));
+    std::vector<float> rowdist(stations.size());
+    std::vector<float> dist(stations.size());
+    ASSERT_TRUE(write_node_values(*nodes, stations, c.nnear, W, H, rowdist, dist));
     EXPECT_EQ(std::filesystem::file_size("nodes"), 1020u);
     const auto values = read_all(*nodes, 255);
     for (int j = 0; j < lattice_rows; ++j) {
@@ -114,7 +117,9 @@ TEST_F(ContourField, RowsAndColumnsAreFilledLinearlyUpToTheScreenEdges) {
       ASSERT_TRUE(nodes->write(std::span(&v, 1)));
     }
   nodes->rewind();
-  ASSERT_TRUE(fill_rows(*nodes, *rows, W));
+  std::vector<float> row(W);
+  std::vector<float> coarse(lattice_columns);
+  ASSERT_TRUE(fill_rows(*nodes, *rows, row, coarse));
   EXPECT_EQ(std::filesystem::file_size("rows"), 38400u);
   const auto row_values = read_all(*rows, 15 * W);
   for (int j = 0; j < lattice_rows; ++j)
@@ -122,7 +127,8 @@ TEST_F(ContourField, RowsAndColumnsAreFilledLinearlyUpToTheScreenEdges) {
       ASSERT_EQ(row_values[j * W + x], 1000.0f * x + lattice_y(j, H)) << x << "," << j;
 
   rows->rewind();
-  ASSERT_TRUE(fill_columns(*rows, *columns, W, H));
+  std::vector<float> column(H);
+  ASSERT_TRUE(fill_columns(*rows, *columns, W, column));
   EXPECT_EQ(std::filesystem::file_size("columns"), 896000u);
   const auto field = read_all(*columns, static_cast<std::size_t>(W) * H);
   for (int x = 0; x < W; ++x)
@@ -308,6 +314,21 @@ TEST_F(ContourMap, FailedWorkFileWriteGivesMinus3AndCleansUp) {
     EXPECT_EQ(screen.restores, restores + 1);
     // Nothing of the field was drawn.
     EXPECT_EQ(screen.count(0) + screen.count(9), W * H) << full;
+  }
+}
+
+TEST_F(ContourMap, WorkMemoryThatCannotBeHadGivesMinus4AndLeavesNoWorkFile) {
+  values[0] = 1.0f;
+  plot_first({{"40.0", "100.0"}});
+  // The two station arrays, the row, the coarse row and the column, in turn.
+  for (int granted = 0; granted <= 5; ++granted) {
+    const platform::WorkMemoryShortage shortage(granted);
+    const int keys = screen.keys;
+    EXPECT_EQ(contour(1.0f, 0.0f), granted < 5 ? -4 : 0) << granted;
+    EXPECT_FALSE(exists("contour.pt1")) << granted;
+    EXPECT_FALSE(exists("contour.pt2")) << granted;
+    EXPECT_EQ(screen.keys, keys + (granted < 5 ? 0 : 1));
+    EXPECT_EQ(screen.mode(), 3);
   }
 }
 
