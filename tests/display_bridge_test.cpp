@@ -5,6 +5,8 @@
 #include "display/status_messages.h"
 #include "display/title_lines.h"
 #include "display_fakes.h"
+#include "platform/console.h"
+#include "tests/support/redirect.h"
 
 namespace quorvan::display {
 namespace {
@@ -126,6 +128,28 @@ TEST_F(Bridge, MissingStationListReportsMinus6ForBothMapsOfAMap) {
     if (r.starts_with("first:")) firsts.push_back(r);
   EXPECT_EQ(firsts, std::vector<std::string>(2, "first:Error: station locations not available."));
   EXPECT_EQ(screen.keys, 0);
+}
+
+TEST_F(Bridge, FailureMessageOnTheConsoleThenTheEnterWaitTakesOneLine) {
+  write_file("statmask.bmp", mask_of(0x00));
+  write_file("in", "whatever is typed\nnext answer\n");
+  IoStatusConsole io_console;
+  Display on_console(screen, io_console);
+  std::string next;
+  const std::string out = quorvan::testing::stdout_of([&] {
+    const quorvan::testing::Redirect in(STDIN_FILENO, "in", O_RDONLY);
+    on_console.PREPLOT(1, ids, values, title, marks, 5.1f);
+    ASSERT_TRUE(platform::read_console_line(next));
+    platform::end_console_line();  // leave the console line closed for later tests
+  });
+  EXPECT_EQ(out,
+            "\r\n\r\n\r\nError: station locations not available.\r\n\r\n"
+            "\r\nThe program is unable to match site id numbers with"
+            "\r\nactual latitude/longitude pairs.  No screen display"
+            "\r\nwill be generated."
+            "\r\n\r\n\r\n\r\n\r\n"
+            "\r\nPress ENTER to continue. . .\r\n");
+  EXPECT_EQ(next, "next answer");
 }
 
 TEST_F(Bridge, StationCountAbove96IsHeldToTheTable) {
