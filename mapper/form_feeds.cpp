@@ -1,0 +1,26 @@
+#include "mapper/form_feeds.h"
+
+#include "mapper/io.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr int PRINT_FILE = 7;
+const char FORM_FEED = '\f';
+
+}  // namespace
+
+void write_page_end(FormFeedFormat format) {
+  switch (format) {
+    case FormFeedFormat::plain: io::write(PRINT_FILE, "(4A)", FORM_FEED); break;
+    case FormFeedFormat::one_slash: io::write(PRINT_FILE, "(4A,/)", FORM_FEED); break;
+    case FormFeedFormat::two_slashes: io::write(PRINT_FILE, "(4A,//)", FORM_FEED); break;
+  }
+}
+
+void write_separation(std::int32_t IPRINT, FormFeedFormat format) {
+  if (IPRINT == 4) write_page_end(format);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,25 @@
+// One run of the mapping core: everything it keeps from start to stop.
+#pragma once
+
+#include "mapper/run_state.h"
+#include "mapper/screen_maps.h"
+
+namespace quorvan {
+
+struct Run {
+  Build build = Build::emulating;
+  // The screen display, or none.
+  ScreenMaps* screens = nullptr;
+
+  PassSettings settings;
+  DialogueMemory dialogue;
+  PassState pass;
+  InputData data;
+  TitleForm titles;
+  MapElements elements;
+  MapValues map;
+  BaseSet base;
+  ContourParams contour;
+};
+
+}  // namespace quorvan
