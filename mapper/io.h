@@ -112,7 +112,7 @@ void read_list(std::source_location where = std::source_location::current());
 
 // Units.
 enum class Status { old_file, new_file, scratch };
-// Open `unit` on `name` (trailing blanks are not part of it; ignored for
+// Open `unit` on `name` (trailing blanks are not part of it; blank for
 // scratch). Throws IoError without an error exit.
 void open(int unit, std::string_view name, Status status,
           std::source_location where = std::source_location::current());

@@ -24,6 +24,7 @@ class RecordSink {
   virtual ~RecordSink() = default;
   // One finished record. `terminated` is false for the record that is
   // current when a statement whose format met "\" ends.
+  // Throws TransferError when the file refuses the write.
   virtual void put(std::string_view record, bool terminated) = 0;
   // Called once when a statement ends, after its last record.
   virtual void end_statement() {}

@@ -46,6 +46,7 @@ std::string_view error_message(int number) {
     case ioerr::open_old_no_name: return "status OLD needs a file name";
     case ioerr::open_scratch_named: return "a scratch file takes no name";
     case ioerr::unit_not_connected: return "unit not connected to a file";
+    case ioerr::file_refused: return "the system refused the file operation";
     case ioerr::literal_on_input: return "literal in a format used for input";
     case ioerr::literal_past_record: return "literal runs past the end of the record";
     case ioerr::exponent_too_wide: return "exponent and decimals do not fit the field width";

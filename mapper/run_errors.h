@@ -20,6 +20,8 @@ inline constexpr int open_old_no_name = 2016;
 inline constexpr int open_scratch_named = 2017;
 // A data transfer on a unit that no open connected (our own number).
 inline constexpr int unit_not_connected = 2021;
+// The system refused to create, open, read or write a file (our own number).
+inline constexpr int file_refused = 2022;
 inline constexpr int literal_on_input = 2500;
 inline constexpr int literal_past_record = 2501;
 inline constexpr int exponent_too_wide = 2503;
