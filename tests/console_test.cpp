@@ -9,7 +9,7 @@
 
 #include "mapper/records.h"
 #include "mapper/run_errors.h"
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace quorvan::io {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace quorvan::platform {
 namespace {

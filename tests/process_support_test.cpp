@@ -1,8 +1,9 @@
 #include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-namespace quorvan::test {
+namespace quorvan::testing {
 namespace {
 
 TEST(ProcessSupport, PassesInputAndCollectsOutputAndStatus) {
@@ -17,4 +18,4 @@ TEST(ProcessSupport, PassesInputAndCollectsOutputAndStatus) {
 }
 
 }  // namespace
-}  // namespace quorvan::test
+}  // namespace quorvan::testing

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mapper/run_errors.h"
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace quorvan::io {
 namespace {

@@ -10,13 +10,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 extern char** environ;
 
-namespace quorvan::test {
+namespace quorvan::testing {
 
 namespace {
 
@@ -102,27 +100,4 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
   return result;
 }
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quorvan-test-XXXXXX").string();
-  must(mkdtemp(pattern.data()) != nullptr, "mkdtemp");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + p.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_file(const std::filesystem::path& p, const std::string& bytes) {
-  std::ofstream o(p, std::ios::binary);
-  o << bytes;
-  if (!o) throw std::runtime_error("cannot write " + p.string());
-}
-
-}  // namespace quorvan::test
+}  // namespace quorvan::testing

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvan::test {
+namespace quorvan::testing {
 
 struct ProcessResult {
   int status = -1;        // exit status, or 128 + signal
@@ -25,22 +25,4 @@ struct ProcessOptions {
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
                           const std::string& input, const ProcessOptions& options = {});
 
-// A fresh directory under the system's temporary directory, removed with
-// everything in it when the object goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-std::string read_file(const std::filesystem::path& p);
-void write_file(const std::filesystem::path& p, const std::string& bytes);
-
-}  // namespace quorvan::test
+}  // namespace quorvan::testing
