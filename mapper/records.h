@@ -10,8 +10,8 @@
 
 namespace quorvan::io {
 
-// Thrown by sinks and sources; the statement turns it into IoError at its
-// own source location, or into its error or end exit.
+// Thrown by sinks, sources and the format interpreter; the statement turns
+// it into IoError at its own source location, or into its error or end exit.
 struct TransferError {
   int number;
 };

@@ -69,6 +69,7 @@ std::string_view error_message(int number) {
     case ioerr::position_past_record: return "position beyond the end of the record";
     case ioerr::zero_repeat: return "repeat count of zero";
     case ioerr::missing_separator: return "missing separator in format";
+    case ioerr::no_data_edit: return "no edit descriptor in format for the items left";
     case ioerr::no_line_end: return "last line of the file has no line end";
     case ioerr::record_too_long: return "record longer than 1024 characters";
     case ioerr::layout_outline_unended:

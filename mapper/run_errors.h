@@ -44,6 +44,9 @@ inline constexpr int integer_overflow = 2531;
 inline constexpr int position_past_record = 2532;
 inline constexpr int zero_repeat = 2533;
 inline constexpr int missing_separator = 2536;
+// Items left over when reversion would reach no data edit descriptor (our
+// own number).
+inline constexpr int no_data_edit = 2540;
 inline constexpr int no_line_end = 3023;
 inline constexpr int record_too_long = 3024;
 // The map layout file (our own numbers): an outline block without its end

@@ -10,6 +10,7 @@ namespace quorvan::platform {
 
 enum class Adapter { ega, vga, other };
 
+// In the start-up text mode (3) there are no pixels: 0 across and down.
 struct VideoConfig {
   std::int16_t xpixels = 0;  // pixels across
   std::int16_t ypixels = 0;  // pixel rows

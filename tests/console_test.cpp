@@ -9,46 +9,16 @@
 
 #include "mapper/records.h"
 #include "mapper/run_errors.h"
+#include "tests/support/redirect.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan::io {
 namespace {
 
-using quorvan::testing::read_bytes;
+using quorvan::testing::Redirect;
+using quorvan::testing::stdout_of;
 using quorvan::testing::TempDir;
 using quorvan::testing::write_bytes;
-
-// Points a standard descriptor at a file for the lifetime of the object.
-class Redirect {
- public:
-  Redirect(int fd, const std::filesystem::path& file, int flags) : fd_(fd), saved_(::dup(fd)) {
-    std::fflush(stdout);
-    const int f = ::open(file.c_str(), flags, 0666);
-    ::dup2(f, fd_);
-    ::close(f);
-  }
-  ~Redirect() {
-    ::dup2(saved_, fd_);
-    ::close(saved_);
-  }
-  Redirect(const Redirect&) = delete;
-  Redirect& operator=(const Redirect&) = delete;
-
- private:
-  int fd_;
-  int saved_;
-};
-
-// The bytes that standard output receives while `write` runs.
-template <class F>
-std::string stdout_of(F write) {
-  TempDir dir;
-  {
-    Redirect out(STDOUT_FILENO, dir / "out", O_WRONLY | O_CREAT | O_TRUNC);
-    write();
-  }
-  return read_bytes(dir / "out");
-}
 
 TEST(Console, CarriageControlComesFromTheFirstCharacter) {
   struct Case {
