@@ -51,7 +51,7 @@ Lattice node_lattice(ContourArea area);
 
 // The inverse-distance value at one node from the `nnear` nearest of
 // stations 1..nosta. A station without a print position counts as a point
-// at line 0, column 0.
+// at line 0, column 0. nosta is at most 96.
 float node_value(const StationPositions& pos, const StationVector& V, int nosta, int nnear,
                  int line, int col);
 

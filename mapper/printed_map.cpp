@@ -126,7 +126,7 @@ void PRINTMP::list_station(int L, int C, const StationId& id, float v, const Val
     const char cc = same_line ? '-' : ' ';
     const std::int32_t pad = same_line ? right_half_after - shown : right_half_after;
     FixedText<40> RGTFMT;
-    io::write(io::internal(RGTFMT), "(4H(1H,A1,1H,,I2,2HX,,A)", cc, pad,
+    io::write(io::internal(RGTFMT), "(3H(1H,A1,1H,,I2,2HX,,A)", cc, pad,
               LSTFMT_.view().substr(1));
     io::write(io::console, RGTFMT, L, C, id, v, chars);
   }
