@@ -64,8 +64,8 @@ void read_id_file(const PassSettings& s, InputData& d) {
 }
 
 void read_statistics_header(const PassSettings& s, InputData& d) {
-  io::read(STATISTICS_FILE, "(8X,I4,1X,I4,1X,I5,6X,I3,5X,A9,/,2X,A6,///,A10)", d.FIRSTYR,
-           d.LASTYR, d.NCHRON, d.STGRID, d.STTXT, d.TSEASON, d.STTXT2);
+  io::read(STATISTICS_FILE, "(8X,I4,1X,I4,1X,I5,6X,I3,5X,A9,/,2X,A6,///,A10)", d.FIRSTYR, d.LASTYR,
+           d.NCHRON, d.STGRID, d.STTXT, d.TSEASON, d.STTXT2);
   d.NYRREC = d.LASTYR - d.FIRSTYR + 1;
   io::write(RUN_LOG, "(' INPUT FROM RECON STATS FILE ',2X,A6,I5,2X,A9,I5,' CHRON ',3I5,A10)",
             d.TSEASON, d.STGRID, d.STTXT, d.NCHRON, d.FIRSTYR, d.LASTYR, d.NYRREC, d.STTXT2);
@@ -95,8 +95,8 @@ void read_calibration_file(InputData& d) {
   io::Item sds = first_stations(d.XSD, d.NOSTA);
   io::read(CALIBRATION_FILE, "(1000(18F7.3,/))", means);
   io::read(CALIBRATION_FILE, "(1000(18F7.3,/))", sds);
-  io::write(RUN_LOG, "(18X,'QUORVAN',1X,A6,I3,A1,1X,A9,I3,2I5,1X,A11,A12,A12)", d.SEASN6,
-            d.NOSTA, d.TCLIVAR, d.STTXT, d.NCHRON, d.FIRSTYR, d.LASTYR, MDFMT, FMTMEAN, FMTSDT);
+  io::write(RUN_LOG, "(18X,'QUORVAN',1X,A6,I3,A1,1X,A9,I3,2I5,1X,A11,A12,A12)", d.SEASN6, d.NOSTA,
+            d.TCLIVAR, d.STTXT, d.NCHRON, d.FIRSTYR, d.LASTYR, MDFMT, FMTMEAN, FMTSDT);
   io::write(RUN_LOG, MDFMT, first_stations(d.XMEAN, d.NOSTA));
   io::write(RUN_LOG, MDFMT, first_stations(d.XSD, d.NOSTA));
 }

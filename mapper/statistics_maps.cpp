@@ -1,5 +1,6 @@
 #include "mapper/statistics_maps.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -74,7 +75,14 @@ void print_statistics_map(Run& run, StatisticsMap map, const StationVector& valu
   TitleForm& t = run.titles;
   t.tw(2) = page.word2;
   t.tw(3) = page.word3;
-  (void)values;
+  // The eight words are words 1 to 8 of the title; 9 to 12 stay blank.
+  MapTitle title{};
+  std::copy(t.TW.begin(), t.TW.end(), title.begin());
+  // These maps carry no t test, so no station is marked.
+  Marks marks;
+  marks.fill(no_mark());
+  const InputData& d = run.data;
+  run.printed(d.NOSTA, d.IDS, values, title, marks, page.FMTCODE, run.pass.MAPOPT);
 
   switch (page.after) {
     case After::nothing: break;
