@@ -25,6 +25,15 @@ const FixedText<11> STFMT{"(1X,16F8.3)"};
 const char* const GRID_MESSAGE =
     "(1H ,5H*****,'ERROR--DESIRED GRID IS ',I4,' BUT GRID(','NOSTA) FROM TAPE IS ',I4)";
 
+// Writes the message of a header that does not match the request, then
+// makes the fatal stop.
+template <class... Ts>
+[[noreturn]] void refuse(const FixedText<10>& text, std::int32_t flag,
+                         const io::FormatText& message, const Ts&... values) {
+  io::write(RUN_LOG, message, values...);
+  STOPJOB(PGMNAM, text, flag, RUN_LOG);
+}
+
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(n); }
 
 io::Item first_stations(const StationVector& v, std::int32_t NOSTA) {
@@ -46,21 +55,13 @@ void read_id_file(const PassSettings& s, InputData& d) {
             d.IDNB, d.IDNC, d.IDTXT1, d.IDTXT2, d.IDTXT3);
 
   const FixedText<10> text{"PRINCY FIL"};
-  if (s.GRID != d.NOSTA) {
-    io::write(RUN_LOG, GRID_MESSAGE, s.GRID, d.NOSTA);
-    STOPJOB(PGMNAM, text, 9, RUN_LOG);
-  }
-  if (d.TCLIVAR != s.CLIVAR) {
-    io::write(RUN_LOG,
-              "(1H ,5H*****,'ERROR--DESIRED CLIVAR IS ',A1,' BUT ','CLIVAR FORM TAPE IS ',A1)",
-              s.CLIVAR, d.TCLIVAR);
-    STOPJOB(PGMNAM, text, 9, RUN_LOG);
-  }
-  if (d.NOSTA > NROWC) {
-    io::write(RUN_LOG, "(1H ,5H*****,'ERROR--NOSTA= ',I4,' GREATER THEN NROWC= ',I4)", d.NOSTA,
-              NROWC);
-    STOPJOB(PGMNAM, text, 9, RUN_LOG);
-  }
+  if (s.GRID != d.NOSTA) refuse(text, 9, GRID_MESSAGE, s.GRID, d.NOSTA);
+  if (d.TCLIVAR != s.CLIVAR)
+    refuse(text, 9,
+           "(1H ,5H*****,'ERROR--DESIRED CLIVAR IS ',A1,' BUT ','CLIVAR FORM TAPE IS ',A1)",
+           s.CLIVAR, d.TCLIVAR);
+  if (d.NOSTA > NROWC)
+    refuse(text, 9, "(1H ,5H*****,'ERROR--NOSTA= ',I4,' GREATER THEN NROWC= ',I4)", d.NOSTA, NROWC);
 }
 
 void read_statistics_header(const PassSettings& s, InputData& d) {
@@ -71,23 +72,16 @@ void read_statistics_header(const PassSettings& s, InputData& d) {
             d.TSEASON, d.STGRID, d.STTXT, d.NCHRON, d.FIRSTYR, d.LASTYR, d.NYRREC, d.STTXT2);
 
   const FixedText<10> text{"RECON STAT"};
-  if (d.NYRREC > MAXYRS) {
-    io::write(RUN_LOG,
-              "(1H ,5H*****,'ERROR--DATA ARRAY TOO SMALL, NO. OF YEARS ','OF RECON= ',I4,' "
-              "GREATER THAN ',I4)",
-              d.NYRREC, MAXYRS);
-    STOPJOB(PGMNAM, text, 11, RUN_LOG);
-  }
-  if (d.TSEASON != s.SEASON) {
-    io::write(RUN_LOG,
-              "(1H ,5H*****,'ERROR--DESIRED SEASON IS ',A10,' BUT ','SEASON FROM TAPE IS ',A6)",
-              s.SEASON, d.TSEASON);
-    STOPJOB(PGMNAM, text, 11, RUN_LOG);
-  }
-  if (s.GRID != d.STGRID) {
-    io::write(RUN_LOG, GRID_MESSAGE, s.GRID, d.STGRID);
-    STOPJOB(PGMNAM, text, 11, RUN_LOG);
-  }
+  if (d.NYRREC > MAXYRS)
+    refuse(text, 11,
+           "(1H ,5H*****,'ERROR--DATA ARRAY TOO SMALL, NO. OF YEARS ','OF RECON= ',I4,' "
+           "GREATER THAN ',I4)",
+           d.NYRREC, MAXYRS);
+  if (d.TSEASON != s.SEASON)
+    refuse(text, 11,
+           "(1H ,5H*****,'ERROR--DESIRED SEASON IS ',A10,' BUT ','SEASON FROM TAPE IS ',A6)",
+           s.SEASON, d.TSEASON);
+  if (s.GRID != d.STGRID) refuse(text, 11, GRID_MESSAGE, s.GRID, d.STGRID);
 }
 
 void read_calibration_file(InputData& d) {
