@@ -109,7 +109,7 @@ inline ProcessResult run_in(const std::filesystem::path& dir, const std::string&
                             const std::string& answers, ProcessOptions options = {}) {
   options.cwd = dir;
   options.env.emplace("QUORVAN_SCREEN", "none");
-  for (const char* name : {"COMSPEC", "QUORVAN_DRIVE_A", "QUORVAN_DRIVE_C"})
+  for (const char* name : {"COMSPEC", "QUORVAN_DRIVE_A", "QUORVAN_DRIVE_B", "QUORVAN_DRIVE_C"})
     options.unset_env.emplace_back(name);
   return run_process(program, {}, answers, options);
 }
