@@ -37,6 +37,14 @@ std::string form_flags(const PassSettings& s) {
           letter(s.NONDPT),  letter(s.PRCNT), letter(s.METRIC)};
 }
 
+// A later pass with new periods, which starts at the form menu.
+PassSettings new_periods_pass(const char* CLIVAR = "T") {
+  PassSettings s;
+  s.RUNMODE = "NEP";
+  s.CLIVAR = CLIVAR;
+  return s;
+}
+
 TEST(PassDialogue, BlankFirstPassSettings) {
   struct Case {
     const char* variable;
@@ -68,7 +76,7 @@ TEST(PassDialogue, BlankFirstPassSettings) {
 }
 
 // Every letter works for both variables; an unlisted one shows the menu
-// again. Run as a pass with new periods, which starts at the form menu.
+// again.
 TEST(PassDialogue, FormMenuLetters) {
   struct Case {
     const char* variable;
@@ -91,10 +99,8 @@ TEST(PassDialogue, FormMenuLetters) {
   };
   for (const Case& k : cases) {
     InProcessDialogue d;
-    PassSettings s;
+    PassSettings s = new_periods_pass(k.variable);
     DialogueMemory memory;
-    s.RUNMODE = "NEP";
-    s.CLIVAR = k.variable;
     const std::string out =
         d.run(std::string(k.answers) + "\nn\n\n\n", [&] { INPUT1(s, memory); });
     EXPECT_EQ(form_flags(s), k.flags) << k.answers;
@@ -127,10 +133,8 @@ TEST(PassDialogue, MapKindAndCount) {
   for (const Case& k : cases) {
     InProcessDialogue d;
     write_bytes(d.dir() / "QUOREF.DAT", " BASE\r\n");
-    PassSettings s;
+    PassSettings s = new_periods_pass();
     DialogueMemory memory;
-    s.RUNMODE = "NEP";
-    s.CLIVAR = "T";
     const std::string out = d.run(std::string("\n") + k.answers + "\n", [&] { INPUT1(s, memory); });
     EXPECT_EQ(s.NMAPS, k.nmaps) << k.answers;
     EXPECT_EQ(memory.NMAPSV, k.nmaps) << k.answers;
@@ -157,10 +161,8 @@ TEST(PassDialogue, MapKindAndCount) {
 
 TEST(PassDialogue, UnreadableCountWithoutDifferencesEndsTheRun) {
   InProcessDialogue d;
-  PassSettings s;
+  PassSettings s = new_periods_pass();
   DialogueMemory memory;
-  s.RUNMODE = "NEP";
-  s.CLIVAR = "T";
   try {
     d.run("\nn\nabc\n", [&] { INPUT1(s, memory); });
     FAIL() << "the dialogue went on";
@@ -198,10 +200,8 @@ TEST(PassDialogue, NewInputDataKeepsTheCountAndTheMapKind) {
 TEST(PassDialogue, ListedBaseFileIsChosenByNameAndRewound) {
   InProcessDialogue d;
   write_bytes(d.dir() / "SAVED.DAT", "FIRST\r\nSECOND\r\n");
-  PassSettings s;
+  PassSettings s = new_periods_pass();
   DialogueMemory memory;
-  s.RUNMODE = "NEP";
-  s.CLIVAR = "T";
   s.bases.SAVFIL[0] = "SAVED.DAT";
   s.bases.NSAVFIL = 1;
   FixedText<6> record;

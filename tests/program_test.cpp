@@ -13,6 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::size_t file_count(const fs::path& dir) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++n;
+  return n;
+}
+
 // A first pass that asks for recorded periods where there are none, types
 // two maps, then a pass with new input data that reads them back and
 // retitles the first.
@@ -53,27 +59,62 @@ TEST(Programs, WordingsOfEachProgram) {
   }
 }
 
-// Without a coprocessor quorvan87 stops before anything else: no prompt,
-// no file; quorvan runs as ever.
-TEST(Programs, NoCoprocessor) {
-  RunDirectory dir;
-  const ProcessResult stopped = run_in(dir.path(), NO_COPROCESSOR_PROBE, "\n");
-  EXPECT_EQ(stopped.out, "");
-  EXPECT_TRUE(std::regex_match(
-      stopped.err, std::regex("run-time error 4001 in QUORVAN \\(line [0-9]+\\): floating-point "
-                              "coprocessor not present\n")))
-      << stopped.err;
-  EXPECT_EQ(stopped.status, 255);
-  std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
-  EXPECT_EQ(files, 5u);  // TAPE71.DAT and the four input files
+// Runs that end before the first prompt: quorvan87 without a coprocessor,
+// before it opens any file, and either program without its map layout file.
+TEST(Programs, StopsBeforeTheTitleScreen) {
+  struct Case {
+    const char* what;
+    const char* program;
+    bool layout_file;
+    const char* err;  // a regular expression
+  };
+  const Case cases[] = {
+      {"no coprocessor", NO_COPROCESSOR_PROBE, true,
+       "run-time error 4001 in QUORVAN \\(line [0-9]+\\): floating-point coprocessor not "
+       "present\n"},
+      {"no TAPE71.DAT", QUORVAN_BINARY, false,
+       "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\)\n"},
+      {"quorvan87, no TAPE71.DAT", QUORVAN87_BINARY, false,
+       "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\)\n"},
+  };
+  for (const Case& k : cases) {
+    RunDirectory dir;
+    if (!k.layout_file) fs::remove(dir / "TAPE71.DAT");
+    const std::size_t files_before = file_count(dir.path());
+    const ProcessResult r = run_in(dir.path(), k.program, "\n");
+    EXPECT_EQ(r.out, "") << k.what;
+    EXPECT_TRUE(std::regex_match(r.err, std::regex(k.err))) << k.what << ": " << r.err;
+    EXPECT_EQ(r.status, 255) << k.what;
+    EXPECT_EQ(file_count(dir.path()), files_before) << k.what;
+  }
+}
 
+// The same entry as the emulating build never asks for the coprocessor.
+TEST(Programs, QuorvanRunsWithoutACoprocessor) {
+  RunDirectory dir;
   ProcessOptions options;
   options.cwd = dir.path();
   options.env.emplace("QUORVAN_SCREEN", "none");
-  const ProcessResult emulating = run_process(NO_COPROCESSOR_PROBE, {"emulating"}, "", options);
-  EXPECT_TRUE(emulating.out.starts_with(shown(title_screen()))) << emulating.out;
-  EXPECT_EQ(emulating.status, 255);  // the end of the input at the first question
+  const ProcessResult r = run_process(NO_COPROCESSOR_PROBE, {"emulating"}, "", options);
+  EXPECT_TRUE(r.out.starts_with(shown(title_screen()))) << r.out;
+  EXPECT_TRUE(r.err.starts_with("run-time error -1 in INPUT1")) << r.err;
+}
+
+// The README's main command answers the dialogue from data/demo.answers:
+// they must carry a run on the bundled data to its normal end.
+TEST(Programs, DemoAnswersCompleteARunOnTheSampleData) {
+  TempDir dir;
+  const fs::path data = fs::path(QUORVAN_SOURCE_DIR) / "data";
+  fs::copy_file(data / "TAPE71.DAT", dir / "TAPE71.DAT");
+  ProcessOptions options;
+  options.env.emplace("QUORVAN_DRIVE_C", data.string());
+  const ProcessResult r =
+      run_in(dir.path(), QUORVAN_BINARY, read_bytes(data / "demo.answers"), options);
+  EXPECT_EQ(r.err, "Execution terminated :  JOB COMPLETED \n");
+  EXPECT_TRUE(r.out.ends_with(shown_then_stop(more_maps_question() + output_file_list())));
+  EXPECT_EQ(read_bytes(dir / "READ.DAT"),
+            "  1\r\n1930  30\r\nCALIBRATION YEARS 1930-1959             \r\n"
+            "  2\r\n1700  50\r\n1800  50\r\nTWO CENTURIES AGAINST THE CALIBRATION   \r\n");
 }
 
 TEST(Programs, UnknownScreenSettingIsRefusedAtStart) {

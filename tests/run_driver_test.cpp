@@ -165,18 +165,6 @@ TEST(RunDriver, ExitStatusesAndErrorStream) {
   }
 }
 
-TEST(RunDriver, MissingMapLayoutFileEndsTheRunBeforeTheTitleScreen) {
-  TempDir dir;
-  const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, "\n");
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(std::regex_match(
-      r.err, std::regex("run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found "
-                        "\\(status OLD\\)\n")))
-      << r.err;
-  EXPECT_EQ(r.status, 255);
-  EXPECT_TRUE(fs::is_empty(dir.path()));
-}
-
 // The selected-years question: "Y" reads the recorded periods, any other
 // answer types new ones into a file written from its start; "Y" without a
 // file falls back to typing after a message and a pause.
