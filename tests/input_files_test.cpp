@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,7 +16,9 @@
 #include "mapper/run_log.h"
 #include "mapper/units.h"
 #include "tests/print_file.h"
+#include "tests/support/expected_console.h"
 #include "tests/support/redirect.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan {
@@ -536,6 +539,55 @@ TEST_F(InputFilesTest, EveryBundledDataSetReadsToItsEnd) {
       }
       io::units().close_all();
     }
+  }
+}
+
+// The built program on blank answers (annual temperature on drive C, the
+// current directory) with one sample file broken.
+TEST(InputFilesRun, BrokenSampleFilesEndTheRun) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string from, to;  // `to` replaces `from`; none: the file ends after `from`
+    std::string answers;
+    const char* err;  // a regular expression
+    int status;
+  };
+  const std::string blank = testing::blank_first_pass_answers();
+  const std::string percent = std::string(6, '\n') + "P\n" + std::string(7, '\n');
+  const char* const stop = "Execution terminated : ERROR\n";
+  const std::vector<Case> cases = {
+      {"percent of T", "TANID.DAT", "", "", percent, stop, 1},
+      {"station count", "TANID.DAT", "   61   77", "   61   76", blank, stop, 1},
+      {"variable", "TANID.DAT", "T CALIB", "R CALIB", blank, stop, 1},
+      {"362 years", "TANST.DAT", "STATS   1602", "STATS   1600", blank, stop, 1},
+      {"season", "TANST.DAT", "  ANNUAL", "  Annual", blank, stop, 1},
+      {"statistics grid", "TANST.DAT", " 77 STN", " 76 STN", blank, stop, 1},
+      {"letter in a value", "TANRE.DAT", "1602  0.71", "1602  0.7l", blank,
+       "run-time error 2519 in read_data_file \\(line [0-9]+\\): .*\n", 255},
+      {"calibration file cut short", "TANMD.DAT", "\r\n", "", blank,
+       "run-time error -1 in read_calibration_file \\(line [0-9]+\\): .*\n", 255},
+  };
+  const std::filesystem::path data = std::filesystem::path(QUORVAN_SOURCE_DIR) / "data";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir d;
+    for (const char* name : {"TAPE71.DAT", "TANID.DAT", "TANMD.DAT", "TANST.DAT", "TANRE.DAT"})
+      std::filesystem::copy_file(data / name, d / name);
+    std::string bytes = read_bytes(d / c.file);
+    if (!c.from.empty()) {
+      const std::size_t at = bytes.find(c.from);
+      ASSERT_NE(at, std::string::npos);
+      bytes = c.to.empty() ? bytes.substr(0, at + c.from.size())
+                           : bytes.replace(at, c.from.size(), c.to);
+      write_bytes(d / c.file, bytes);
+    }
+    const testing::ProcessResult r = testing::run_in(d.path(), QUORVAN_BINARY, c.answers);
+    EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err))) << r.err;
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_TRUE(r.out.ends_with(testing::shown_then_stop(testing::reading_input_data())));
+    // Every stop deletes the run log; an input/output error leaves it.
+    EXPECT_EQ(std::filesystem::exists(d / "fort15"), c.status == 255);
   }
 }
 
