@@ -1,5 +1,6 @@
 // Entry point of quorvan and, built with QUORVAN_COPROCESSOR_BUILD, of
 // quorvan87.
+#include "display/screen_display.h"
 #include "mapper/program.h"
 #include "platform/coprocessor.h"
 
@@ -9,5 +10,6 @@ int main() {
 #else
   constexpr quorvan::Build build = quorvan::Build::emulating;
 #endif
-  quorvan::run_program(build, quorvan::platform::coprocessor_present);
+  quorvan::run_program(build, quorvan::platform::coprocessor_present,
+                       quorvan::display::make_screen_display);
 }

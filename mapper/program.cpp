@@ -11,18 +11,19 @@
 
 namespace quorvan {
 
-void run_program(Build build, bool (*coprocessor_present)()) {
+void run_program(Build build, bool (*coprocessor_present)(),
+                 std::unique_ptr<ScreenMaps> (*make_screens)()) {
   if (build == Build::coprocessor && !coprocessor_present()) {
     run_and_end([] {
       throw IoError(ioerr::no_coprocessor, std::source_location::current(), "QUORVAN");
     });
   }
   platform::select_screen();
-  run_and_end([build] {
+  run_and_end([build, make_screens] {
     auto run = std::make_unique<Run>();
     run->build = build;
-    // The screen display attaches here, as run->screens, once it is built;
-    // until then no map is shown on the screen.
+    const std::unique_ptr<ScreenMaps> screens = make_screens ? make_screens() : nullptr;
+    run->screens = screens.get();
     QUORVAN(*run);
   });
 }
