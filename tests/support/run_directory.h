@@ -52,7 +52,7 @@ inline void write_data_set(const std::filesystem::path& dir, char variable, std:
                            1961, 61, n, "TEST", "SMALL DATA SET", "FOR THE DRIVER");
   std::string line;
   for (int j = 1; j <= n; ++j) {
-    char id[16];
+    char id[32];
     std::snprintf(id, sizeof id, "ST%02d      ", j);
     line += id;
     if (j % 12 == 0 || j == n) {
