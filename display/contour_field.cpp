@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "display/color_classes.h"
 #include "mapper/capacities.h"
@@ -49,6 +50,8 @@ float node_value(std::span<const FieldStation> stations, int nnear, int X, int Y
 
 bool write_node_values(WorkFile& nodes, std::span<const FieldStation> stations, int nnear,
                        int W, int H, std::span<float> rowdist, std::span<float> dist) {
+  // A lattice row's values go to the file together.
+  std::array<float, lattice_columns> values{};
   for (int j = 0; j < lattice_rows; ++j) {
     const int Y = lattice_y(j, H);
     for (std::size_t k = 0; k < stations.size(); ++k)
@@ -57,16 +60,35 @@ bool write_node_values(WorkFile& nodes, std::span<const FieldStation> stations, 
       const int X = lattice_x(i, W);
       for (std::size_t k = 0; k < stations.size(); ++k)
         dist[k] = squared_distance(rowdist[k], stations[k], X);
-      const float v = weigh_node(stations, nnear, dist);
-      if (!nodes.write(std::span(&v, 1))) return false;
+      values[i] = weigh_node(stations, nnear, dist);
     }
+    if (!nodes.write(values)) return false;
   }
   return true;
 }
 
-void fill_between(std::span<float> line, int a, int b) {
-  const long double slope = (static_cast<long double>(line[b]) - line[a]) / (b - a);
-  for (int j = a + 1; j < b; ++j) line[j] = static_cast<float>(line[j - 1] + slope);
+void fill_between(std::span<float> line, std::span<const int> nodes) {
+  // The intervals do not depend on each other, so they are stepped side by
+  // side: the same additions, without waiting on each sum in turn.
+  constexpr std::size_t most = lattice_columns - 1;
+  if (nodes.size() < 2) return;
+  std::array<long double, most> slope{};
+  std::array<float*, most> at{};
+  const std::size_t intervals = std::min(nodes.size(), most + 1) - 1;
+  int shortest = std::numeric_limits<int>::max();
+  for (std::size_t i = 0; i < intervals; ++i) {
+    const int a = nodes[i];
+    const int b = nodes[i + 1];
+    at[i] = &line[static_cast<std::size_t>(a)];
+    slope[i] = (static_cast<long double>(line[b]) - line[a]) / (b - a);
+    shortest = std::min(shortest, b - a);
+  }
+  for (int step = 1; step < shortest; ++step)
+    for (std::size_t i = 0; i < intervals; ++i) at[i][step] = static_cast<float>(at[i][step - 1] + slope[i]);
+  // What the longer intervals have left.
+  for (std::size_t i = 0; i < intervals; ++i)
+    for (int j = std::max(shortest, 1); j < nodes[i + 1] - nodes[i]; ++j)
+      at[i][j] = static_cast<float>(at[i][j - 1] + slope[i]);
 }
 
 bool readcoarserow(WorkFile& nodes, std::span<float> row, std::span<float> coarse) {
@@ -79,15 +101,19 @@ bool readcoarserow(WorkFile& nodes, std::span<float> row, std::span<float> coars
 
 bool writerow(WorkFile& rows, std::span<const float> row) { return rows.write(row); }
 
-bool readcoarsecol(WorkFile& rows, int x, std::span<float> column, int W) {
+bool readcoarsecol(WorkFile& rows, int x, std::span<float> column, int W, RowStrips& strips) {
   const int H = static_cast<int>(column.size());
-  rows.seek(4u * static_cast<unsigned>(x));
-  if (!rows.read(column.first(1))) return false;
-  for (int j = 1; j < lattice_rows; ++j) {
-    // After one value, the same column of the next row lies W - 1 values on.
-    rows.skip(4 * (W - 1));
-    if (!rows.read(column.subspan(static_cast<std::size_t>(lattice_y(j, H)), 1))) return false;
+  if (x < strips.first || x >= strips.first + strips.count) {
+    strips.first = x;
+    strips.count = std::min(RowStrips::columns, W - x);
+    for (int j = 0; j < lattice_rows; ++j) {
+      rows.seek(4u * (static_cast<unsigned>(j) * static_cast<unsigned>(W) + static_cast<unsigned>(x)));
+      if (!rows.read(std::span(strips.values).subspan(j * RowStrips::columns, strips.count)))
+        return false;
+    }
   }
+  for (int j = 0; j < lattice_rows; ++j)
+    column[lattice_y(j, H)] = strips.values[j * RowStrips::columns + (x - strips.first)];
   return true;
 }
 
@@ -95,10 +121,11 @@ bool writecol(WorkFile& columns, std::span<const float> column) { return columns
 
 bool fill_rows(WorkFile& nodes, WorkFile& rows, std::span<float> row, std::span<float> coarse) {
   const int W = static_cast<int>(row.size());
+  std::array<int, lattice_columns> xs{};
+  for (int i = 0; i < lattice_columns; ++i) xs[i] = lattice_x(i, W);
   for (int j = 0; j < lattice_rows; ++j) {
     if (!readcoarserow(nodes, row, coarse)) return false;
-    for (int i = 0; i + 1 < lattice_columns; ++i)
-      fill_between(row, lattice_x(i, W), lattice_x(i + 1, W));
+    fill_between(row, xs);
     if (!writerow(rows, row)) return false;
   }
   return true;
@@ -106,10 +133,12 @@ bool fill_rows(WorkFile& nodes, WorkFile& rows, std::span<float> row, std::span<
 
 bool fill_columns(WorkFile& rows, WorkFile& columns, int W, std::span<float> column) {
   const int H = static_cast<int>(column.size());
+  std::array<int, lattice_rows> ys{};
+  for (int j = 0; j < lattice_rows; ++j) ys[j] = lattice_y(j, H);
+  RowStrips strips;
   for (int x = 0; x < W; ++x) {
-    if (!readcoarsecol(rows, x, column, W)) return false;
-    for (int j = 0; j + 1 < lattice_rows; ++j)
-      fill_between(column, lattice_y(j, H), lattice_y(j + 1, H));
+    if (!readcoarsecol(rows, x, column, W, strips)) return false;
+    fill_between(column, ys);
     if (!writecol(columns, column)) return false;
   }
   return true;

@@ -4,10 +4,12 @@
 // row or one column of the field is in memory.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "display/work_file.h"
+#include "platform/screen.h"
 
 namespace quorvan::display {
 
@@ -41,13 +43,25 @@ float node_value(std::span<const FieldStation> stations, int nnear, int X, int Y
 bool write_node_values(WorkFile& nodes, std::span<const FieldStation> stations, int nnear,
                        int W, int H, std::span<float> rowdist, std::span<float> dist);
 
-// Fills row[a+1 .. b-1] by repeated addition of (row[b] - row[a]) / (b - a).
-void fill_between(std::span<float> line, int a, int b);
+// Between each pair of neighbouring nodes a < b of the line (at most 17
+// nodes, ascending), fills line[a+1 .. b-1] by repeated addition of
+// (line[b] - line[a]) / (b - a), each sum rounded to 32 bits.
+void fill_between(std::span<float> line, std::span<const int> nodes);
 
 // `coarse` holds the 17 node values of one lattice row on their way.
 bool readcoarserow(WorkFile& nodes, std::span<float> row, std::span<float> coarse);
 bool writerow(WorkFile& rows, std::span<const float> row);
-bool readcoarsecol(WorkFile& rows, int x, std::span<float> column, int W);
+// A strip of consecutive columns of each of the 15 lattice rows, so that
+// the columns of the field are read a strip at a time rather than one real
+// per read. With one column of the field beside them they hold no more
+// reals than one row.
+struct RowStrips {
+  static constexpr int columns = (platform::screen_width - platform::screen_height) / lattice_rows;
+  std::array<float, static_cast<std::size_t>(lattice_rows * columns)> values{};
+  int first = 0;  // the strip's first column
+  int count = 0;  // columns held
+};
+bool readcoarsecol(WorkFile& rows, int x, std::span<float> column, int W, RowStrips& strips);
 bool writecol(WorkFile& columns, std::span<const float> column);
 
 // Phase 2: the 15 lattice rows, each to all W columns of `row`, from

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string_view>
 
+#include "display/class_steps.h"
 #include "display/contour_field.h"
 #include "display/display.h"
 #include "platform/work_memory.h"
@@ -84,13 +85,14 @@ Status Display::gridcontour(std::int16_t n, std::int16_t nnear, const StationVec
   pt2->remove();
   put_text(12, 19, erase_entry, generating);
   pt1->rewind();
-  const float offset = class_offset(CINT, XMID);
+  const ClassSteps classes(CINT, class_offset(CINT, XMID));
   for (int x = 0; x < W; ++x) {
     if (!pt1->read(*column)) return status_file;
-    for (int y = 0; y < H; ++y) {
-      use_entry(contour_class((*column)[y], CINT, offset));
-      screen_.set_pixel(x, y);
-    }
+    // Each run of one class down the column as one upright line.
+    classes.runs(*column, [&](std::size_t top, std::size_t bottom, int cls) {
+      use_entry(cls);
+      screen_.fill_rect(x, static_cast<int>(top), x, static_cast<int>(bottom));
+    });
   }
   column.reset();
 

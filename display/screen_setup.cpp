@@ -59,31 +59,43 @@ Status Display::drawmask() {
     got += *n;
   }
 
+  // Each run of one code along a screen row is drawn as one line, in the
+  // colour that its pixels would each have been given.
   int x = 0;
   int y = 0;
+  int run_start = 0;
+  unsigned run_code = 0;
+  auto draw_run = [&] {
+    if (run_code == 0 || run_start == x) return;
+    use_entry(run_code == 1 ? erase_entry : title_entry);
+    screen_.fill_rect(run_start, y, x - 1, y);
+  };
   for (std::size_t k = 0; k < mask_words; ++k) {
     unsigned word = static_cast<unsigned char>(bytes[2 * k]) |
                     (unsigned{static_cast<unsigned char>(bytes[2 * k + 1])} << 8);
+    // A word of eight pixels that carry on the run inside one row.
+    if (word == run_code * 0x5555u && x + 8 < state_.W) {
+      x += 8;
+      continue;
+    }
     for (int p = 0; p < 8; ++p) {
-      switch ((word >> 14) & 3u) {
-        case 1:
-          use_entry(erase_entry);
-          screen_.set_pixel(x, y);
-          break;
-        case 3:
-          use_entry(title_entry);
-          screen_.set_pixel(x, y);
-          break;
-        case 2: return status_mask;
-        default: break;
+      const unsigned code = (word >> 14) & 3u;
+      if (code != run_code) {
+        draw_run();
+        if (code == 2) return status_mask;
+        run_start = x;
+        run_code = code;
       }
       if (++x == state_.W) {
+        draw_run();
         x = 0;
         ++y;
+        run_start = 0;
       }
       word <<= 2;
     }
   }
+  draw_run();
   return status_shown;
 }
 

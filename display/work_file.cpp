@@ -13,27 +13,41 @@ std::optional<WorkFile> WorkFile::create(std::string_view name) {
 }
 
 bool WorkFile::write(std::span<const float> values) {
-  std::string bytes(values.size() * 4, '\0');
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const auto bits = std::bit_cast<std::uint32_t>(values[i]);
-    for (std::size_t b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<char>(bits >> (8 * b));
+  const std::size_t size = values.size() * 4;
+  bool written = false;
+  if constexpr (std::endian::native == std::endian::little) {
+    written = file_.write_at(position_, {reinterpret_cast<const char*>(values.data()), size});
+  } else {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const auto bits = std::bit_cast<std::uint32_t>(values[i]);
+      for (std::size_t b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<char>(bits >> (8 * b));
+    }
+    written = file_.write_at(position_, bytes);
   }
-  if (!file_.write_at(position_, bytes)) return false;
-  position_ += bytes.size();
+  if (!written) return false;
+  position_ += size;
   return true;
 }
 
 bool WorkFile::read(std::span<float> values) {
-  std::string bytes(values.size() * 4, '\0');
-  const std::optional<std::size_t> got = file_.read_at(position_, bytes);
-  if (!got || *got != bytes.size()) return false;
-  position_ += bytes.size();
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    std::uint32_t bits = 0;
-    for (std::size_t b = 0; b < 4; ++b)
-      bits |= std::uint32_t{static_cast<unsigned char>(bytes[4 * i + b])} << (8 * b);
-    values[i] = std::bit_cast<float>(bits);
+  const std::size_t size = values.size() * 4;
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::optional<std::size_t> got =
+        file_.read_at(position_, {reinterpret_cast<char*>(values.data()), size});
+    if (!got || *got != size) return false;
+  } else {
+    std::string bytes(size, '\0');
+    const std::optional<std::size_t> got = file_.read_at(position_, bytes);
+    if (!got || *got != size) return false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      std::uint32_t bits = 0;
+      for (std::size_t b = 0; b < 4; ++b)
+        bits |= std::uint32_t{static_cast<unsigned char>(bytes[4 * i + b])} << (8 * b);
+      values[i] = std::bit_cast<float>(bits);
+    }
   }
+  position_ += size;
   return true;
 }
 

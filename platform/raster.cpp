@@ -28,6 +28,11 @@ void Raster::fill(int x1, int y1, int x2, int y2, std::uint8_t colour) {
   const int right = std::min(std::max(x1, x2), screen_width - 1);
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), screen_height - 1);
+  // An upright line pixel by pixel rather than one-byte row fills.
+  if (left == right) {
+    for (int y = top; y <= bottom; ++y) pixels_[static_cast<std::size_t>(y * screen_width + left)] = colour;
+    return;
+  }
   for (int y = top; y <= bottom; ++y) {
     const auto row = pixels_.begin() + y * screen_width;
     for (int x = left; x <= right; ++x) row[x] = colour;

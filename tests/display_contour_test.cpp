@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -133,6 +134,40 @@ TEST_F(ContourField, RowsAndColumnsAreFilledLinearlyUpToTheScreenEdges) {
   const auto field = read_all(*columns, static_cast<std::size_t>(W) * H);
   for (int x = 0; x < W; ++x)
     for (int y = 0; y < H; ++y) ASSERT_EQ(field[x * H + y], 1000.0f * x + y) << x << "," << y;
+}
+
+TEST(FillBetween, EachIntervalIsTheRepeatedAdditionOfItsSlope) {
+  // Plain repeated addition, one interval after the other.
+  auto one_by_one = [](std::vector<float> line, const std::vector<int>& nodes) {
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+      const int a = nodes[i];
+      const int b = nodes[i + 1];
+      const long double slope = (static_cast<long double>(line[b]) - line[a]) / (b - a);
+      for (int j = a + 1; j < b; ++j) line[j] = static_cast<float>(line[j - 1] + slope);
+    }
+    return line;
+  };
+  std::vector<int> across;
+  for (int i = 0; i < lattice_columns; ++i) across.push_back(lattice_x(i, W));
+  std::vector<int> down;
+  for (int j = 0; j < lattice_rows; ++j) down.push_back(lattice_y(j, H));
+  // Intervals of one pixel and the shortest one first, too.
+  const std::vector<std::vector<int>> node_sets{across, down, {0, 1, 2, 30, 31, 60}, {0, 3, 50}};
+  unsigned seed = 99;
+  for (const auto& nodes : node_sets) {
+    for (int trial = 0; trial < 50; ++trial) {
+      std::vector<float> line(static_cast<std::size_t>(nodes.back() + 1), -1.0f);
+      for (const int n : nodes) {
+        seed = seed * 1103515245u + 12345u;
+        line[n] = static_cast<float>(static_cast<int>(seed >> 8) % 200000 - 100000) / 97.0f;
+      }
+      const std::vector<float> want = one_by_one(line, nodes);
+      fill_between(line, nodes);
+      for (std::size_t j = 0; j < line.size(); ++j)
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(line[j]), std::bit_cast<std::uint32_t>(want[j]))
+            << "pixel " << j << " of " << line.size();
+    }
+  }
 }
 
 TEST(ContourClass, TwelveClassesAroundTheMidPointWithoutWrapping) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -243,6 +244,33 @@ TEST_F(DrawMask, Code10StopsWithMinus5AfterTheFirstEightPixels) {
   EXPECT_EQ(screen.count(0), 8);
   EXPECT_EQ(screen.count(0, 0, 0, 7, 0), 8);
   EXPECT_EQ(screen.count(15), 0);
+}
+
+TEST_F(DrawMask, EveryPixelOfAMixedMaskTakesItsOwnCode) {
+  // Long runs of each code broken by single pixels, across row ends.
+  std::vector<unsigned> codes(static_cast<std::size_t>(FakeScreen::W) * FakeScreen::H);
+  unsigned seed = 7;
+  unsigned code = 0;
+  for (unsigned& c : codes) {
+    seed = seed * 1103515245u + 12345u;
+    const unsigned r = (seed >> 16) % 100;
+    if (r < 3) code = std::array<unsigned, 3>{0, 1, 3}[r];
+    c = r == 50 ? 3 - code / 2 * 2 : code;  // 0 -> 3, 1 -> 3, 3 -> 1
+  }
+  std::string bytes(56000, '\0');
+  for (std::size_t k = 0; k < 28000; ++k) {
+    unsigned word = 0;
+    for (std::size_t p = 0; p < 8; ++p) word = word << 2 | codes[8 * k + p];
+    bytes[2 * k] = static_cast<char>(word & 0xFF);
+    bytes[2 * k + 1] = static_cast<char>(word >> 8);
+  }
+  write_file("statmask.bmp", bytes);
+  EXPECT_EQ(display.drawmask(), 0);
+  for (int y = 0; y < FakeScreen::H; ++y)
+    for (int x = 0; x < FakeScreen::W; ++x) {
+      const unsigned c = codes[static_cast<std::size_t>(y) * FakeScreen::W + x];
+      ASSERT_EQ(screen.get_pixel(x, y), c == 0 ? 5 : c == 1 ? 0 : 15) << x << "," << y;
+    }
 }
 
 TEST_F(DrawMask, MissingFileGivesMinus3) {
