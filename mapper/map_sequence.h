@@ -32,7 +32,7 @@ enum class Closing {
 
 struct MapVariant {
   const StationVector* values = nullptr;  // V, drawn and written
-  YearLines years;
+  YearLines years{};
   Heading heading = Heading::averaged;
   // The key "* INDICATES SIGNIFICANT" on the min/max line, and the spacing
   // record after it.

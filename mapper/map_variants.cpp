@@ -26,75 +26,64 @@ bool difference_type(const Run& run) { return run.titles.MAPTYPE == "DIFF"; }
 // A form map carries years and its summary only as an averaged or a
 // difference map; any other map type is drawn like a single year.
 MapVariant form_variant(const Run& run, const StationVector& values, Heading heading) {
-  MapVariant k;
-  k.values = &values;
-  if (averaged_type(run)) k.years = own_years(run, YearLines::Kind::averaged);
-  if (difference_type(run)) k.years = difference_years(run);
-  k.heading = heading;
-  k.second_min_max = true;
-  k.closing = averaged_type(run) || difference_type(run) ? Closing::full : Closing::none;
-  k.t_values = &run.map.TVAL;
-  k.form_order = true;
-  return k;
+  const bool with_years = averaged_type(run) || difference_type(run);
+  YearLines years;
+  if (averaged_type(run)) years = own_years(run, YearLines::Kind::averaged);
+  if (difference_type(run)) years = difference_years(run);
+  return {.values = &values,
+          .years = years,
+          .heading = heading,
+          .second_min_max = true,
+          .closing = with_years ? Closing::full : Closing::none,
+          .t_values = &run.map.TVAL,
+          .form_order = true};
 }
 
 }  // namespace
 
 MapVariant stored_base_variant(const Run& run) {
-  MapVariant k;
-  k.values = &run.map.CONV;
-  k.years = base_years(run);
-  k.heading = Heading::base_data;
-  k.second_min_max = true;
-  k.t_values = &run.base.BTVAL;
-  return k;
+  return {.values = &run.map.CONV,
+          .years = base_years(run),
+          .heading = Heading::base_data,
+          .second_min_max = true,
+          .t_values = &run.base.BTVAL};
 }
 
 MapVariant single_year_variant(const Run& run) {
-  MapVariant k;
-  k.values = &run.map.CONV;
-  k.heading = Heading::single_year;
-  k.significance_key = false;
-  k.closing = Closing::page_end;
-  return k;
+  return {.values = &run.map.CONV,
+          .heading = Heading::single_year,
+          .significance_key = false,
+          .closing = Closing::page_end};
 }
 
 MapVariant averaged_variant(const Run& run) {
-  MapVariant k;
-  k.values = &run.map.CONV;
-  k.years = own_years(run, YearLines::Kind::averaged);
-  k.heading = Heading::averaged;
-  k.t_values = &run.map.TVAL;
-  return k;
+  return {.values = &run.map.CONV,
+          .years = own_years(run, YearLines::Kind::averaged),
+          .heading = Heading::averaged,
+          .t_values = &run.map.TVAL};
 }
 
 MapVariant base_map_variant(const Run& run) {
-  MapVariant k;
-  k.values = &run.map.CONV;
-  k.years = base_years(run);
-  k.heading = Heading::base_data;
-  k.closing = Closing::full_with_df;
-  k.t_values = &run.base.BTVAL;
-  return k;
+  return {.values = &run.map.CONV,
+          .years = base_years(run),
+          .heading = Heading::base_data,
+          .closing = Closing::full_with_df,
+          .t_values = &run.base.BTVAL};
 }
 
 MapVariant original_data_variant(const Run& run) {
-  MapVariant k;
-  k.values = &run.map.CONV;
-  k.years = own_years(run, YearLines::Kind::mapped);
-  k.heading = Heading::original_data;
-  k.closing = Closing::summary_with_df;
-  k.t_values = &run.map.TVAL;
-  return k;
+  return {.values = &run.map.CONV,
+          .years = own_years(run, YearLines::Kind::mapped),
+          .heading = Heading::original_data,
+          .closing = Closing::summary_with_df,
+          .t_values = &run.map.TVAL};
 }
 
 MapVariant difference_variant(const Run& run) {
-  MapVariant k;
-  k.values = &run.map.CONV;
-  k.years = difference_years(run);
-  k.heading = Heading::differenced;
-  k.t_values = &run.map.TVAL;
-  return k;
+  return {.values = &run.map.CONV,
+          .years = difference_years(run),
+          .heading = Heading::differenced,
+          .t_values = &run.map.TVAL};
 }
 
 MapVariant normal_form_variant(const Run& run) {

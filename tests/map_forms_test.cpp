@@ -134,11 +134,7 @@ class CommonTailTest : public MapFormsTest {
       run->map.AVGV[i] = 0.5F * static_cast<float>(i + 1);
       run->map.TVAL[i] = 3.0F;
     }
-    run->map.NYEARS = 20;
-    run->map.NYRLIST = 2;
-    run->map.YRLIST[0] = 1930;
-    run->map.YRLIST[1] = -1949;
-    run->map.NDF = 19;
+    twenty_years();
     run->map.NSIG = 5;
     run->map.PCTSIG = 100.0F;
     open_outputs();

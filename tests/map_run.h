@@ -85,6 +85,15 @@ class MapRunTest : public ::testing::Test {
     }
   }
 
+  // An averaged map of the twenty years 1930 to 1949.
+  void twenty_years() {
+    run->map.NYEARS = 20;
+    run->map.NYRLIST = 2;
+    run->map.YRLIST[0] = 1930;
+    run->map.YRLIST[1] = -1949;
+    run->map.NDF = 19;
+  }
+
   // Opens the layout and fresh output files.
   void open_outputs() {
     for (const char* name : {"QUORVN.OUT", "DISPLAY.OUT", "LOG"}) std::filesystem::remove(dir / name);

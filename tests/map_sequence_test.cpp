@@ -49,16 +49,12 @@ struct Pages {
 class MapSequenceTest : public testing::MapRunTest {
  protected:
   MapSequenceTest() {
-    run->map.NYEARS = 20;
-    run->map.NYRLIST = 2;
-    run->map.YRLIST[0] = 1930;
-    run->map.YRLIST[1] = -1949;
+    twenty_years();
     run->base.NBASYRS = 30;
     run->base.NBYRLST = 3;
     run->base.BYRLIST[0] = 1900;
     run->base.BYRLIST[1] = -1928;
     run->base.BYRLIST[2] = 1961;
-    run->map.NDF = 19;
     run->map.NSIG = 3;
     run->map.PCTSIG = 60.0F;
     for (std::size_t i = 0; i < 5; ++i) {
