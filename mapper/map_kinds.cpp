@@ -126,7 +126,7 @@ bool averaged_map(Run& run) {
     STOPJOB(PGMNAM, "SUB AVERAG", 99, RUN_LOG);
   }
   const StationVector CWORK{};
-  COMPT(m.AVGV, m.ZEROV, m.SDV, m.ZEROV, d.STERR, m.ZEROV, NROWC, d.NOSTA, m.NYEARS, m.NZERO,
+  COMPT(m.AVGV, m.ZEROV, m.SDV, m.ZEROV, d.STERR, m.ZEROV, NROWC, d.NOSTA, m.NYEARS, m.N_ZERO,
         CWORK, CWORK, m.TVAL, m.IFLAG);
   m.NDF = m.NYEARS - 1;
   m.NSIG = 0;
