@@ -1,6 +1,7 @@
 // One run of the mapping core: everything it keeps from start to stop.
 #pragma once
 
+#include "mapper/printed_map.h"
 #include "mapper/run_state.h"
 #include "mapper/screen_maps.h"
 
@@ -20,6 +21,9 @@ struct Run {
   MapValues map;
   BaseSet base;
   ContourParams contour;
+  // The printed station map, with the print grid and station positions
+  // that the paper contour map works in.
+  PRINTMP printed;
 };
 
 }  // namespace quorvan

@@ -72,6 +72,10 @@ std::string_view error_message(int number) {
     case ioerr::no_data_edit: return "no edit descriptor in format for the items left";
     case ioerr::no_line_end: return "last line of the file has no line end";
     case ioerr::record_too_long: return "record longer than 1024 characters";
+    case ioerr::layout_outline_unended:
+      return "map layout file: outline block has no end pair in 40 records";
+    case ioerr::layout_header_range:
+      return "map layout file: margin, lines or columns outside the print grid";
     case ioerr::no_coprocessor: return "floating-point coprocessor not present";
     default: return "input/output error";
   }

@@ -49,6 +49,11 @@ inline constexpr int missing_separator = 2536;
 inline constexpr int no_data_edit = 2540;
 inline constexpr int no_line_end = 3023;
 inline constexpr int record_too_long = 3024;
+// The map layout file (our own numbers): an outline block without its end
+// pair in its 40 records, and a header whose margin, lines or columns do
+// not fit the print grid.
+inline constexpr int layout_outline_unended = 2601;
+inline constexpr int layout_header_range = 2602;
 // The coprocessor build on a machine without a coprocessor.
 inline constexpr int no_coprocessor = 4001;
 }  // namespace ioerr

@@ -1,0 +1,30 @@
+#include <array>
+
+#include "display/display.h"
+#include "display/status_messages.h"
+
+namespace quorvan::display {
+
+void Display::PREPLOT(std::int32_t NSTA, const StationIds& IDS, const StationVector& VAL,
+                      const MapTitle& TITLE, const Marks& MARKS, float FMTCODE) {
+  const auto count = static_cast<std::int16_t>(NSTA);
+  StationIds IDCOPY{};
+  std::array<MarkPair, NROWC> MARKCOPY{};
+  for (int i = 0; i < stations_in_use(count); ++i) {
+    IDCOPY[i] = IDS[i];
+    MARKCOPY[i] = MARKS[i].sub<2>(0);
+  }
+  const TitleLines lines = build_title_lines(TITLE);
+  report_status(scrplot(count, IDCOPY, VAL, lines.TITLE1, lines.TITLE2, MARKCOPY, FMTCODE),
+                console_);
+}
+
+void Display::PRECONT(std::int32_t NSTA, std::int32_t NNEAR, const StationVector& VAL,
+                      const MapTitle& TITLE, float CINT, float XMID, float FMTCODE) {
+  const TitleLines lines = build_title_lines(TITLE);
+  report_status(scrcont(static_cast<std::int16_t>(NSTA), static_cast<std::int16_t>(NNEAR), VAL,
+                        lines.TITLE1, lines.TITLE2, CINT, XMID, FMTCODE),
+                console_);
+}
+
+}  // namespace quorvan::display
