@@ -138,7 +138,7 @@ struct MapValues {
   StationVector AVGV{}, SDV{}, TVAL{}, CONV{}, DIFV{};
   std::array<std::int32_t, NROWC> IFLAG{};
   StationVector ZEROV{};
-  std::int32_t NZERO = 0;
+  std::int32_t N_ZERO = 0;  // NZERO of the one-sample test; <limits.h> takes the name
   Marks MARKS = [] {
     Marks m;
     m.fill(no_mark());

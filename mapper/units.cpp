@@ -21,6 +21,11 @@ struct Opening {
 
 Opening failed(int error) { return Opening{error, nullptr}; }
 
+class DiscardSink final : public RecordSink {
+ public:
+  void put(std::string_view, bool) override {}
+};
+
 Opening connect(int unit, std::string_view name, Status status) {
   name = platform::trim_name(name);
   switch (status) {
@@ -65,6 +70,7 @@ void UnitTable::rewind(int unit) {
 }
 
 void UnitTable::close(int unit) {
+  discarded_.erase(unit);
   if (auto it = units_.find(unit); it != units_.end()) {
     it->second->close();
     units_.erase(it);
@@ -74,6 +80,12 @@ void UnitTable::close(int unit) {
 void UnitTable::close_all() {
   for (auto& [number, unit] : units_) unit->close();
   units_.clear();
+  discarded_.clear();
+}
+
+void UnitTable::discard(int unit) {
+  close(unit);
+  discarded_.insert(unit);
 }
 
 FileUnit& UnitTable::connected(int unit) {
@@ -83,6 +95,10 @@ FileUnit& UnitTable::connected(int unit) {
 }
 
 RecordSink& UnitTable::sink(int unit) {
+  if (discarded_.contains(unit)) {
+    static DiscardSink dropped;
+    return dropped;
+  }
   FileUnit& u = connected(unit);
   u.open_for_write();
   return u;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "mapper/file_unit.h"
@@ -22,6 +23,10 @@ class UnitTable {
   void rewind(int unit);
   void close(int unit);
   void close_all();
+  // Leaves `unit` unconnected but taking writes, which it drops: an output
+  // file that could not be opened, after the user was told. An open
+  // connects it again.
+  void discard(int unit);
 
   // Open the file of an "OLD" unit at its first transfer. Throw
   // TransferError: unit_not_connected, or the error of that opening.
@@ -33,6 +38,7 @@ class UnitTable {
   // Node-based, so a unit's sink and source stay where they are while other
   // units open and close.
   std::map<int, std::unique_ptr<FileUnit>> units_;
+  std::set<int> discarded_;
 };
 
 // The units of the run, the ones that the program's statements use.

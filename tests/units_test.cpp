@@ -209,6 +209,21 @@ TEST_F(Units, TransferNeedsAConnectedUnit) {
   EXPECT_EQ(number([&] { table.source(8); }), ioerr::open_old_missing);
 }
 
+TEST_F(Units, ADiscardedUnitDropsItsWritesUntilOpenedAgain) {
+  table.discard(7);
+  put(7, "dropped");
+  put(7, "dropped too");
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  ASSERT_EQ(table.open(7, "MAP.OUT", Status::new_file), 0);
+  put(7, "kept");
+  EXPECT_EQ(read_bytes("MAP.OUT"), "kept\r\n");
+  table.discard(7);
+  put(7, "dropped");
+  EXPECT_EQ(read_bytes("MAP.OUT"), "kept\r\n");
+  table.close(7);
+  EXPECT_THROW(table.sink(7), TransferError);
+}
+
 TEST_F(Units, TwoUnitsOnOneFileSeeEachOthersRecords) {
   ASSERT_EQ(table.open(18, "QUOREF.DAT", Status::new_file), 0);
   ASSERT_EQ(table.open(17, "QUOREF.DAT", Status::old_file), 0);

@@ -1,8 +1,17 @@
 #!/bin/sh
-# Builds QUORVAN and runs it on the bundled sample data.
+# Builds QUORVAN and runs it on the bundled sample data, answering its
+# dialogue from data/demo.answers, in a fresh scratch directory.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVAN_BUILD_DIR:-"$top/build"}
 cmake -S "$top" -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quorvan quorvan87
-echo "built $build/apps/quorvan and $build/apps/quorvan87"
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvan-sample.XXXXXX")
+cp "$top/data/TAPE71.DAT" "$top/data/station.lst" "$top/data/statmask.bmp" "$scratch/"
+cd "$scratch"
+status=0
+# The input files are read from drive C, which is the bundled data.
+QUORVAN_DRIVE_C="$top/data" "$build/apps/quorvan" <"$top/data/demo.answers" || status=$?
+echo
+echo "quorvan ended with status $status (1 is its normal end); its files in $scratch:"
+ls -l "$scratch"

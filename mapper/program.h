@@ -1,0 +1,19 @@
+// The program of both deliverables: quorvan, and quorvan87, which first
+// requires a floating-point coprocessor.
+#pragma once
+
+#include <memory>
+
+#include "mapper/run_state.h"
+#include "mapper/screen_maps.h"
+
+namespace quorvan {
+
+// Runs the program and ends the process. The coprocessor build asks
+// `coprocessor_present` before anything else and ends with error 4001 when
+// it answers false. `make_screens`, when given, makes the screen display of
+// the run once the screen has been chosen.
+[[noreturn]] void run_program(Build build, bool (*coprocessor_present)(),
+                              std::unique_ptr<ScreenMaps> (*make_screens)() = nullptr);
+
+}  // namespace quorvan

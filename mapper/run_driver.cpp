@@ -1,0 +1,215 @@
+#include "mapper/run_driver.h"
+
+#include "mapper/base_files.h"
+#include "mapper/input_files.h"
+#include "mapper/io.h"
+#include "mapper/map_elements.h"
+#include "mapper/map_forms.h"
+#include "mapper/map_kinds.h"
+#include "mapper/pass_dialogue.h"
+#include "mapper/printer_codes.h"
+#include "mapper/routine_scope.h"
+#include "mapper/run_errors.h"
+#include "mapper/run_log.h"
+#include "platform/run_end.h"
+
+namespace quorvan {
+
+namespace {
+
+using io::console;
+
+constexpr int MAP_LAYOUT = 14;
+constexpr const char* DRIVER = "QUORVAN";
+
+bool yes(const FixedText<1>& ans) { return ans == "y" || ans == "Y"; }
+
+// The fall-backs between a new and an existing file end after this many
+// failed opens: a file that can be opened neither way would otherwise have
+// them alternate for ever.
+constexpr int SELECTED_YEARS_OPENS = 3;
+
+[[noreturn]] void selected_years_unusable(const PassState& p) {
+  io::write(console, "(/5X,A16,' CAN BE OPENED NEITHER AS AN OLD NOR AS A NEW FILE.')",
+            p.RDFILE);
+  STOPJOB(PGMNAM, "READ.DAT", SELECTED_YEARS_OPENS, RUN_LOG);
+}
+
+void open_selected_years(Run& run) {
+  in_routine(DRIVER, [&] {
+    PassState& p = run.pass;
+    Flag& RUNMODE = run.settings.RUNMODE;
+    const bool coprocessor = run.build == Build::coprocessor;
+    p.RDFILE = "READ.DAT";
+    for (;;) {
+      if (coprocessor) {
+        io::write(console, "(/' Use previously selected years from file READ.DAT?','(N) ')");
+      } else {
+        io::write(console, "(/' USE PREVIOUSLY SELECTED YEARS FROM FILE READ.DAT?','(N) ')");
+      }
+      if (io::read(io::err_exit, console, "(A1)", p.RDSTAT) == io::Outcome::ok) break;
+    }
+    if (p.RDSTAT == "Y" || p.RDSTAT == "y") {
+      RUNMODE = "NEI";
+      p.RDSTAT = "OLD";
+    } else {
+      p.RDSTAT = "NEW";
+    }
+    int failures = 0;
+    for (;;) {
+      const io::Status status = p.RDSTAT == "OLD" ? io::Status::old_file : io::Status::new_file;
+      if (io::open(io::err_exit, SELECTED_YEARS, p.RDFILE.view(), status) == io::Outcome::ok)
+        return;
+      if (++failures == SELECTED_YEARS_OPENS) selected_years_unusable(p);
+      if (p.RDSTAT == "NEW") {
+        // It exists: reused, and written over from its start.
+        p.RDSTAT = "OLD";
+        continue;
+      }
+      if (coprocessor) {
+        io::write(console, "(/5X,'No file found. A new one was opened.')");
+      } else {
+        io::write(console, "(/5X,'NO FILE FOUND. A NEW ONE WAS OPENED.')");
+      }
+      p.RDSTAT = "NEW";
+      platform::pause("ENTER A RETURN TO CONTINUE");
+      RUNMODE = "NO ";
+    }
+  });
+}
+
+// True when the user declines the screen maps of this map.
+bool declines_screen() {
+  bool declined = false;
+  in_routine(DRIVER, [&] {
+    for (;;) {
+      io::write(console, "(/,1X,A,A)", "Do you wish to see the maps displayed on",
+                " the screen (Y)  ");
+      FixedText<1> ANSCRN;
+      io::read(console, "(A1)", ANSCRN);
+      if (ANSCRN == "N" || ANSCRN == "n") {
+        declined = true;
+        return;
+      }
+      if (ANSCRN == " " || ANSCRN == "Y" || ANSCRN == "y") return;
+    }
+  });
+  return declined;
+}
+
+void make_one_map(Run& run) {
+  PassSettings& s = run.settings;
+  PassState& p = run.pass;
+  log_separator();
+  log_map_number(p.MAPNO);
+  const MapCall call{run.build, p.MAPNO, p.FIRSTMAP, s.DIFFLG, s.RBASMAP};
+  if (s.RUNMODE == "NEI") {
+    INPUT3(call, run.elements, s.BASUNIT, s.bases);
+  } else {
+    INPUT2(call, run.elements, s.BASUNIT, s.bases);
+  }
+  p.NOSCRN = declines_screen();
+  log_elements(run.elements);
+  make_map(run);
+}
+
+// Made or skipped, every map leaves the per-map settings as the pass set them.
+void next_map(Run& run) {
+  TitleForm& t = run.titles;
+  t.tw(1) = TitleWord();
+  t.tw(8) = TitleWord();
+  t.MAPTYPE = FixedText<4>();
+  t.tw(5) = t.TWSAV5;
+  t.tw(6) = t.TWSAV6;
+  run.pass.FORMOUT = t.FORMSAV;
+  ++run.pass.MAPNO;
+}
+
+void run_pass(Run& run) {
+  PassSettings& s = run.settings;
+  PassState& p = run.pass;
+  INPUT1(s, run.dialogue);
+  if (s.RUNMODE == "NO ") open_selected_years(run);
+  in_routine(DRIVER, [] { io::write(console, "(/,'     ***** READING INPUT DATA ****** ',/)"); });
+  if (s.RUNMODE != "NO ") {
+    p.FIRSTMAP = p.MAPSDONE + 1;
+    s.NMAPS += p.MAPSDONE;
+  }
+  p.MAPOPT = 0;
+  set_pass_format_code(run);
+  p.FORMIN = 0.0f;
+  p.FORMOUT = 0.0f;
+  if (s.RUNMODE != "NEP") read_input_files(run);
+  set_title_words(run);
+  if (is_yes(s.DIFFLG) && is_yes(s.RBASMAP)) read_base_set(run);
+
+  log_separator();
+  p.YROFF = run.data.FIRSTYR - 1;
+  io::rewind(SELECTED_YEARS);
+  const std::int32_t count = s.NMAPS - p.FIRSTMAP + 1;
+  p.MAPNO = p.FIRSTMAP;
+  for (std::int32_t k = 0; k < count; ++k) {
+    make_one_map(run);
+    next_map(run);
+  }
+}
+
+bool wants_more_maps() {
+  FixedText<1> ANSMORE;
+  in_routine(DRIVER, [&] {
+    io::write(console,
+              "(' Do you want more maps using the same periods or ',  /,' using the same "
+              "climatic data? (N)  ')");
+    io::read(console, "(A1)", ANSMORE);
+  });
+  return yes(ANSMORE);
+}
+
+std::int32_t ask_next_pass() {
+  std::int32_t NEXTOPT = 0;
+  in_routine(DRIVER, [&] {
+    io::write(console,
+              "(' 1. New input data with the same periods.',/,         ' 2. The same input data "
+              "with new periods. (2)   ')");
+    io::read(console, "(I2)", NEXTOPT);
+  });
+  return NEXTOPT;
+}
+
+void prepare_next_pass(Run& run, std::int32_t NEXTOPT) {
+  PassSettings& s = run.settings;
+  run.pass.MAPSDONE = s.NMAPS;
+  for (Flag* f : {&s.DEPART, &s.NORM, &s.NONDPT, &s.PRCNT, &s.DEFAULT, &s.METRIC}) *f = "NO ";
+  s.RUNMODE = NEXTOPT == 1 ? "NEI" : "NEP";
+}
+
+[[noreturn]] void end_run(const Run& run) {
+  const PassSettings& s = run.settings;
+  log_end();
+  in_routine(DRIVER, [&] {
+    io::write(console, "(/,' THE OUTPUT FILES ARE:',/)");
+    io::write(console, "(' 1. ',A15,' --FILE WITH MAP')", s.MAPFIL);
+    io::write(console, "(' 2. ',A15,' --DATA FILE')", s.DATFIL.sub<15>(0));
+    io::write(console, "(' 3. ',A16,' --SELECTED YEARS FILE *')", run.pass.RDFILE);
+    io::write(console, "(/' * -- for analyzing the same years from another ',  'data set.')");
+    io::write(console, "(/,' Enter \"PRINT ',A15,'\" TO PRINT THE',             ' MAPS. ',/)",
+              s.MAPFIL);
+  });
+  write_reset_codes(s.IPRINT);
+  throw RunStop(" JOB COMPLETED ");
+}
+
+}  // namespace
+
+void QUORVAN(Run& run) {
+  io::open(MAP_LAYOUT, "TAPE71.DAT", io::Status::old_file);
+  run.settings.RUNMODE = "NO ";
+  for (;;) {
+    run_pass(run);
+    if (!wants_more_maps()) break;
+    prepare_next_pass(run, ask_next_pass());
+  }
+  end_run(run);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,132 @@
+// The two programs: the six texts in which quorvan87 differs from
+// quorvan, and quorvan87's stop on a machine without a coprocessor.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "tests/support/expected_console.h"
+#include "tests/support/run_directory.h"
+
+namespace quorvan::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t file_count(const fs::path& dir) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++n;
+  return n;
+}
+
+// A first pass that asks for recorded periods where there are none, types
+// two maps, then a pass with new input data that reads them back and
+// retitles the first.
+TEST(Programs, WordingsOfEachProgram) {
+  struct Case {
+    const char* program;
+    Wording wording;
+  };
+  for (const Case& k : {Case{QUORVAN_BINARY, Wording::quorvan},
+                        Case{QUORVAN87_BINARY, Wording::quorvan87}}) {
+    RunDirectory dir;
+    const std::string answers = std::string(13, '\n') + "Y\n\n" + typed_map_answers("", "A") +
+                                typed_map_answers("", "B") + "y\n1\n" + std::string(6, '\n') +
+                                "y\nNEW TITLE\n\n\n" + "\n\n\n" + "\n";
+    const ProcessResult r = run_in(dir.path(), k.program, answers);
+    const Wording w = k.wording;
+    const std::string a = "A" + blanks(39);
+    const std::string b = "B" + blanks(39);
+    const std::string expected =
+        shown(blank_first_pass_dialogue() + selected_years_question(w) +
+              no_selected_years_file(w)) +
+        "\r\n" +
+        shown_then_stop(
+            reading_input_data() + typed_map(" 1st", "   BASE   ", "(1930 30)", w) +
+            typed_map(" 2nd", "DIFFERENCE", "(1900 60)", w) + more_maps_question() +
+            next_pass_question() + data_set_questions() + temperature_menu() +
+            default_form_chosen() + statistics_question() + t_value_question() +
+            reading_input_data() + recorded_map(" 3rd", "   BASE   ", "1930  30", a, w) +
+            retitle_question(w) + save_question() + calculating() + screen_question() +
+            recorded_map(" 4th", "DIFFERENCE", "1900  60", b, w) + save_question() +
+            calculating() + screen_question() + more_maps_question() + output_file_list());
+    EXPECT_EQ(r.out, expected) << k.program;
+    EXPECT_EQ(r.err,
+              "Execution suspended : ENTER A RETURN TO CONTINUE\n"
+              "Execution terminated :  JOB COMPLETED \n")
+        << k.program;
+    EXPECT_EQ(r.status, 1) << k.program;
+  }
+}
+
+// Runs that end before the first prompt: quorvan87 without a coprocessor,
+// before it opens any file, and either program without its map layout file.
+TEST(Programs, StopsBeforeTheTitleScreen) {
+  struct Case {
+    const char* what;
+    const char* program;
+    bool layout_file;
+    const char* err;  // a regular expression
+  };
+  const Case cases[] = {
+      {"no coprocessor", NO_COPROCESSOR_PROBE, true,
+       "run-time error 4001 in QUORVAN \\(line [0-9]+\\): floating-point coprocessor not "
+       "present\n"},
+      {"no TAPE71.DAT", QUORVAN_BINARY, false,
+       "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\)\n"},
+      {"quorvan87, no TAPE71.DAT", QUORVAN87_BINARY, false,
+       "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\)\n"},
+  };
+  for (const Case& k : cases) {
+    RunDirectory dir;
+    if (!k.layout_file) fs::remove(dir / "TAPE71.DAT");
+    const std::size_t files_before = file_count(dir.path());
+    const ProcessResult r = run_in(dir.path(), k.program, "\n");
+    EXPECT_EQ(r.out, "") << k.what;
+    EXPECT_TRUE(std::regex_match(r.err, std::regex(k.err))) << k.what << ": " << r.err;
+    EXPECT_EQ(r.status, 255) << k.what;
+    EXPECT_EQ(file_count(dir.path()), files_before) << k.what;
+  }
+}
+
+// The same entry as the emulating build never asks for the coprocessor.
+TEST(Programs, QuorvanRunsWithoutACoprocessor) {
+  RunDirectory dir;
+  ProcessOptions options;
+  options.cwd = dir.path();
+  options.env.emplace("QUORVAN_SCREEN", "none");
+  const ProcessResult r = run_process(NO_COPROCESSOR_PROBE, {"emulating"}, "", options);
+  EXPECT_TRUE(r.out.starts_with(shown(title_screen()))) << r.out;
+  EXPECT_TRUE(r.err.starts_with("run-time error -1 in INPUT1")) << r.err;
+}
+
+// The README's main command answers the dialogue from data/demo.answers:
+// they must carry a run on the bundled data to its normal end.
+TEST(Programs, DemoAnswersCompleteARunOnTheSampleData) {
+  TempDir dir;
+  const fs::path data = fs::path(QUORVAN_SOURCE_DIR) / "data";
+  fs::copy_file(data / "TAPE71.DAT", dir / "TAPE71.DAT");
+  ProcessOptions options;
+  options.env.emplace("QUORVAN_DRIVE_C", data.string());
+  const ProcessResult r =
+      run_in(dir.path(), QUORVAN_BINARY, read_bytes(data / "demo.answers"), options);
+  EXPECT_EQ(r.err, "Execution terminated :  JOB COMPLETED \n");
+  EXPECT_TRUE(r.out.ends_with(shown_then_stop(more_maps_question() + output_file_list())));
+  EXPECT_EQ(read_bytes(dir / "READ.DAT"),
+            "  1\r\n1930  30\r\nCALIBRATION YEARS 1930-1959             \r\n"
+            "  2\r\n1700  50\r\n1800  50\r\nTWO CENTURIES AGAINST THE CALIBRATION   \r\n");
+}
+
+TEST(Programs, UnknownScreenSettingIsRefusedAtStart) {
+  RunDirectory dir;
+  ProcessOptions options;
+  options.env["QUORVAN_SCREEN"] = "paper";
+  options.cwd = dir.path();
+  const ProcessResult r = run_process(QUORVAN_BINARY, {}, "\n", options);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("QUORVAN_SCREEN"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace quorvan::testing
