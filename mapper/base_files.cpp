@@ -8,6 +8,7 @@
 
 #include "mapper/conversion.h"
 #include "mapper/io.h"
+#include "mapper/routine_scope.h"
 #include "mapper/run_errors.h"
 #include "mapper/run_log.h"
 #include "mapper/statistics.h"
@@ -138,34 +139,7 @@ bool convert_for_display(Run& run) {
   return false;
 }
 
-}  // namespace
-
-BaseHeader pass_base_header(const InputData& data) {
-  return BaseHeader{data.SEASN6, data.NOSTA,   data.TCLIVAR, data.STTXT,
-                    data.NCHRON, data.FIRSTYR, data.LASTYR,  data.NYRREC};
-}
-
-void write_base_header(int unit, const BaseHeader& h, const FixedText<4>& MAPTYPE,
-                       std::int32_t NYEARS) {
-  io::write(unit, "(1X,A6,I3,A1,1X,A9,I3,' CHRON',1X,A4,4I5,A12,A12)", h.season, h.NOSTA,
-            h.variable, h.label, h.NCHRON, MAPTYPE, NYEARS, h.FIRSTYR, h.LASTYR, h.NYRREC,
-            BASE_MEAN_FORMAT, BASE_SPREAD_FORMAT);
-}
-
-void write_base_records(int unit, const BaseHeader& header, const FixedText<4>& MAPTYPE,
-                        std::int32_t NYEARS, std::int32_t NYRLIST, const YearList& YRLIST,
-                        const StationVector& means, const StationVector& sds,
-                        const StationVector& tvals) {
-  write_base_header(unit, header, MAPTYPE, NYEARS);
-  io::write(unit, "(1X,I4,' YEARS MAPPED: ',I5,21I5/(5X,25I5))", NYEARS, NYRLIST,
-            io::elements(YRLIST, std::min(count(NYRLIST), YRLIST.size())));
-  const std::size_t n = std::min(count(header.NOSTA), means.size());
-  io::write(unit, BASE_MEAN_FORMAT, io::elements(means, n));
-  io::write(unit, BASE_SPREAD_FORMAT, io::elements(sds, n));
-  io::write(unit, BASE_SPREAD_FORMAT, io::elements(tvals, n));
-}
-
-void read_base_set(Run& run) {
+void read_stored_base(Run& run) {
   const PassSettings& s = run.settings;
   const InputData& d = run.data;
   BaseSet& b = run.base;
@@ -212,6 +186,38 @@ void read_base_set(Run& run) {
     return;
   }
   run.titles.tw(1) = " BASE MAP ";
+}
+
+}  // namespace
+
+BaseHeader pass_base_header(const InputData& data) {
+  return BaseHeader{data.SEASN6, data.NOSTA,   data.TCLIVAR, data.STTXT,
+                    data.NCHRON, data.FIRSTYR, data.LASTYR,  data.NYRREC};
+}
+
+void write_base_header(int unit, const BaseHeader& h, const FixedText<4>& MAPTYPE,
+                       std::int32_t NYEARS) {
+  io::write(unit, "(1X,A6,I3,A1,1X,A9,I3,' CHRON',1X,A4,4I5,A12,A12)", h.season, h.NOSTA,
+            h.variable, h.label, h.NCHRON, MAPTYPE, NYEARS, h.FIRSTYR, h.LASTYR, h.NYRREC,
+            BASE_MEAN_FORMAT, BASE_SPREAD_FORMAT);
+}
+
+void write_base_records(int unit, const BaseHeader& header, const FixedText<4>& MAPTYPE,
+                        std::int32_t NYEARS, std::int32_t NYRLIST, const YearList& YRLIST,
+                        const StationVector& means, const StationVector& sds,
+                        const StationVector& tvals) {
+  write_base_header(unit, header, MAPTYPE, NYEARS);
+  io::write(unit, "(1X,I4,' YEARS MAPPED: ',I5,21I5/(5X,25I5))", NYEARS, NYRLIST,
+            io::elements(YRLIST, std::min(count(NYRLIST), YRLIST.size())));
+  const std::size_t n = std::min(count(header.NOSTA), means.size());
+  io::write(unit, BASE_MEAN_FORMAT, io::elements(means, n));
+  io::write(unit, BASE_SPREAD_FORMAT, io::elements(sds, n));
+  io::write(unit, BASE_SPREAD_FORMAT, io::elements(tvals, n));
+}
+
+void read_base_set(Run& run) {
+  // A step of the run driver, whose name its error reports carry.
+  in_routine("QUORVAN", [&] { read_stored_base(run); });
 }
 
 }  // namespace quorvan

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "mapper/run_errors.h"
 #include "mapper/run_log.h"
 #include "mapper/units.h"
+#include "tests/support/expected_console.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/temp_dir.h"
 
 // <signal.h>, which the test framework includes, names the signal count so.
@@ -468,6 +471,120 @@ TEST_F(BaseFilesTest, ConvertsTheStoredMeansForDisplay) {
     EXPECT_EQ(text.substr(text.size() - c.log_tail.size()), c.log_tail);
     // Drawn or not, the set is the pass's BASE.
     EXPECT_EQ(run->base.BASEV[0], 0.5F);
+  }
+}
+
+// End to end: the built program reads a saved file at the start of a
+// first difference pass on the annual temperature data of 77 stations.
+
+// A saved file as an earlier run wrote it, `years_records` its years
+// record(s) in full.
+std::string saved_file(const char* season, int grid, const char* variable,
+                       const std::string& years_records, bool arrays = true) {
+  char header[100];
+  std::snprintf(header, sizeof header, " %-6s%3d%s %-9s%3d CHRON %-4s%5d%5d%5d%5d%s%s", season,
+                grid, variable, "ABCDEFGHI", 12, "AVG ", 30, 1900, 1963, 64, "(1X,10F10.4)",
+                "(1X,10G11.4)");
+  std::string out = std::string(header) + "\r\n" + years_records;
+  if (!arrays) return out;
+  for (const char* field : {"%10.4f", "%11.4f", "%11.4f"}) {
+    std::string line = " ";
+    for (int i = 1; i <= 77; ++i) {
+      char cell[16];
+      std::snprintf(cell, sizeof cell, field, 0.25 * (i % 9));
+      line += cell;
+      if (i % 10 == 0 || i == 77) {
+        out += line + "\r\n";
+        line = " ";
+      }
+    }
+  }
+  return out;
+}
+
+const std::string kThirtyYears = "   30 YEARS MAPPED:     2 1930-1959\r\n";
+const std::string kOneYear = "    1 YEARS MAPPED:     1 1950\r\n";
+
+// Blank answers but "y" to reading a saved file; the input ends at the
+// first map's count of elements.
+const std::string kReadSavedFile = std::string(8, '\n') + "y\n" + std::string(7, '\n');
+
+struct SavedRun {
+  testing::ProcessResult result;
+  bool log_left = false;
+  std::string log;
+};
+
+SavedRun run_on(const std::string& saved) {
+  testing::RunDirectory dir;
+  write_bytes(dir / "QUOREF.DAT", saved);
+  SavedRun r;
+  r.result = testing::run_in(dir.path(), QUORVAN_BINARY, kReadSavedFile);
+  r.log_left = std::filesystem::exists(dir / "fort15");
+  if (r.log_left) r.log = read_bytes(dir / "fort15");
+  return r;
+}
+
+TEST(BaseFilesRun, FileThatDoesNotFitThePassEndsTheRunAtTheRead) {
+  struct Case {
+    const char* what;
+    std::string saved;
+  };
+  const Case cases[] = {
+      {"winter file", saved_file("WINTER", 77, "T", kThirtyYears)},
+      {"96 stations", saved_file("ANNUAL", 96, "T", kThirtyYears)},
+      {"precipitation", saved_file("ANNUAL", 77, "R", kThirtyYears)},
+      {"only a header", saved_file("ANNUAL", 77, "T", "", false)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SavedRun r = run_on(c.saved);
+    EXPECT_EQ(r.result.err, "Execution terminated : ERROR\n");
+    EXPECT_EQ(r.result.status, 1);
+    // Stopped before the first map; the stop deleted the log with its lines.
+    EXPECT_TRUE(r.result.out.ends_with(testing::shown_then_stop(testing::reading_input_data())));
+    EXPECT_FALSE(r.log_left);
+  }
+}
+
+TEST(BaseFilesRun, EmptyFileEndsWithTheErrorReport) {
+  const SavedRun r = run_on("");
+  EXPECT_TRUE(std::regex_match(
+      r.result.err,
+      std::regex("run-time error -1 in QUORVAN \\(line [0-9]+\\): end of file encountered\n")))
+      << r.result.err;
+  EXPECT_EQ(r.result.status, 255);
+  EXPECT_TRUE(r.log_left);
+  EXPECT_EQ(r.log.find("BASE MAP"), std::string::npos);
+}
+
+TEST(BaseFilesRun, SetReadInIsEchoedToTheRunLog) {
+  struct Case {
+    std::string years;
+    bool one_year_line;
+  };
+  const Case cases[] = {{kThirtyYears, false}, {kOneYear, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.years);
+    const SavedRun r = run_on(saved_file("ANNUAL", 77, "T", c.years));
+    // The run went on to the first map, where the input ended.
+    EXPECT_EQ(r.result.status, 255);
+    EXPECT_TRUE(std::regex_match(r.result.err, std::regex("run-time error -1 in INPUT2 .*\n")))
+        << r.result.err;
+    ASSERT_TRUE(r.log_left);
+    const std::string years = c.one_year_line ? "    1" : "   30";
+    const std::string read_in = " BASE MAP READ IN      ANNUAL 77T      FGHI 12 CHRON AVG " +
+                                years + " 1900 1963   64  (1X,10F10.4)(1X,10G11.4)\r\n";
+    const auto at = r.log.find(read_in);
+    ASSERT_NE(at, std::string::npos) << r.log;
+    // The echo's header holds the file's label, chronologies and years.
+    const std::string echo = r.log.substr(at + read_in.size());
+    EXPECT_EQ(echo.substr(11, 68),
+              "      FGHI 12 CHRON BASE" + years + " 1900 1963   64(1X,10F10.4)(1X,10G11.4)");
+    EXPECT_EQ(echo.substr(echo.find("\r\n") + 2, c.years.size()), c.years);
+    EXPECT_EQ(r.log.find(" BASE MAP  NDF=    0 NBASYRS=    1 T WILL NOT BE MAPPED *****\r\n") !=
+                  std::string::npos,
+              c.one_year_line);
   }
 }
 
