@@ -122,7 +122,11 @@ TEST(RunDriver, RunLogRecordsOfThePassAndOfEachMap) {
         run_in(dir.path(), QUORVAN_BINARY, std::string(7, '\n') + "n\n" + k.maps);
     EXPECT_EQ(r.status, 255) << k.maps;
     EXPECT_TRUE(r.out.ends_with(shown(more_maps_question()) + "\r\n")) << k.maps;
-    EXPECT_EQ(read_bytes(dir / "fort15"), k.log) << k.maps;
+    // The records after the echo of the input files, which ends with the data records' format.
+    const std::string log = read_bytes(dir / "fort15");
+    const std::string echo_end = "(I4,16F6.2/(4X,16F6.2))" + blanks(57) + "\r\n";
+    ASSERT_NE(log.find(echo_end), std::string::npos) << k.maps;
+    EXPECT_EQ(log.substr(log.find(echo_end) + echo_end.size()), k.log) << k.maps;
   }
 }
 

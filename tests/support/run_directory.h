@@ -48,11 +48,11 @@ inline void write_data_set(const std::filesystem::path& dir, char variable, std:
   const std::string prefix = std::string(1, variable) + std::string(code);
   const std::string word(season);
 
-  std::string ids = record("%c CALIB YEARS %5d%5d  NO. YRS %5d%5d%-10s%-20s%-20s", variable, 1901,
+  std::string ids = record("%c CALIB YEARS  %5d%5d  NO. YRS %5d%5d%-10s%-20s%-20s", variable, 1901,
                            1961, 61, n, "TEST", "SMALL DATA SET", "FOR THE DRIVER");
   std::string line;
   for (int j = 1; j <= n; ++j) {
-    char id[16];
+    char id[32];
     std::snprintf(id, sizeof id, "ST%02d      ", j);
     line += id;
     if (j % 12 == 0 || j == n) {
