@@ -28,6 +28,7 @@ namespace {
 using testing::InDirectory;
 using testing::read_bytes;
 using testing::TempDir;
+using testing::blanks;
 using testing::write_bytes;
 
 constexpr int kStations = 12;
@@ -478,12 +479,12 @@ TEST_F(BaseFilesTest, ConvertsTheStoredMeansForDisplay) {
 // first difference pass on the annual temperature data of 77 stations.
 
 // A saved file as an earlier run wrote it, `years_records` its years
-// record(s) in full.
+// record(s) in full; its chronologies and years are not the pass's.
 std::string saved_file(const char* season, int grid, const char* variable,
                        const std::string& years_records, bool arrays = true) {
   char header[100];
   std::snprintf(header, sizeof header, " %-6s%3d%s %-9s%3d CHRON %-4s%5d%5d%5d%5d%s%s", season,
-                grid, variable, "ABCDEFGHI", 12, "AVG ", 30, 1900, 1963, 64, "(1X,10F10.4)",
+                grid, variable, "ABCDEFGHI", 20, "AVG ", 30, 1800, 1979, 180, "(1X,10F10.4)",
                 "(1X,10G11.4)");
   std::string out = std::string(header) + "\r\n" + years_records;
   if (!arrays) return out;
@@ -573,18 +574,25 @@ TEST(BaseFilesRun, SetReadInIsEchoedToTheRunLog) {
         << r.result.err;
     ASSERT_TRUE(r.log_left);
     const std::string years = c.one_year_line ? "    1" : "   30";
-    const std::string read_in = " BASE MAP READ IN      ANNUAL 77T      FGHI 12 CHRON AVG " +
-                                years + " 1900 1963   64  (1X,10F10.4)(1X,10G11.4)\r\n";
+    const std::string read_in = " BASE MAP READ IN      ANNUAL 77T      FGHI 20 CHRON AVG " +
+                                years + " 1800 1979  180  (1X,10F10.4)(1X,10G11.4)\r\n";
     const auto at = r.log.find(read_in);
     ASSERT_NE(at, std::string::npos) << r.log;
-    // The echo's header holds the file's label, chronologies and years.
-    const std::string echo = r.log.substr(at + read_in.size());
-    EXPECT_EQ(echo.substr(11, 68),
-              "      FGHI 12 CHRON BASE" + years + " 1900 1963   64(1X,10F10.4)(1X,10G11.4)");
-    EXPECT_EQ(echo.substr(echo.find("\r\n") + 2, c.years.size()), c.years);
-    EXPECT_EQ(r.log.find(" BASE MAP  NDF=    0 NBASYRS=    1 T WILL NOT BE MAPPED *****\r\n") !=
-                  std::string::npos,
-              c.one_year_line);
+    // The pass's season, stations and variable, the file's label,
+    // chronologies and years; then its years record and the three arrays
+    // of 77 values, 8 records each.
+    const auto echo = records(r.log.substr(at + read_in.size()));
+    ASSERT_GT(echo.size(), 27u);
+    EXPECT_EQ(echo[0], " ANNUAL 77T      FGHI 20 CHRON BASE" + years +
+                           " 1800 1979  180(1X,10F10.4)(1X,10G11.4)");
+    EXPECT_EQ(echo[1] + "\r\n", c.years);
+    EXPECT_EQ(echo[2],
+              "     0.2500    0.5000    0.7500    1.0000    1.2500    1.5000    1.7500    2.0000"
+              "    0.0000    0.2500");
+    EXPECT_EQ(echo[18].substr(0, 22), "  0.2500     0.5000   ");
+    EXPECT_EQ(echo[26],
+              c.one_year_line ? " BASE MAP  NDF=    0 NBASYRS=    1 T WILL NOT BE MAPPED *****"
+                              : blanks(6) + std::string(120, '-'));
   }
 }
 
