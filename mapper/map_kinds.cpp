@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "mapper/base_files.h"
 #include "mapper/difference_maps.h"
 #include "mapper/io.h"
 #include "mapper/map_conversion.h"
@@ -149,7 +150,8 @@ bool averaged_map(Run& run) {
   }
   run.titles.tw(1) = "  AVERAGED";
   if (run.settings.BASUNIT > 17) run.titles.MAPTYPE = "BASE";
-  // TODO(maps): the map's BASE records to BASUNIT.
+  write_base_records(run.settings.BASUNIT, pass_base_header(d), run.titles.MAPTYPE, m.NYEARS,
+                     m.NYRLIST, m.YRLIST, m.AVGV, m.SDV, m.TVAL);
   if (!is_yes(run.settings.DEFAULT)) return true;
   draw_map(run, averaged_variant(run));
   run.titles.tw(8) = TitleWord();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -144,10 +145,44 @@ TEST_F(MapKindsTest, AveragedMapWithoutDegreesOfFreedomHasNoMarksAndNoTValueMap)
   periods({{1950, 1}, {1960, 0}});
   make();
   EXPECT_EQ(run->map.NDF, 0);
-  EXPECT_EQ(run_log(), Records{" MAP NO.    1 NDF=    0 NYEARS=    1 T VALUES WILL NOT BE MAPPED *****"});
+  EXPECT_EQ(run_log().front(), " MAP NO.    1 NDF=    0 NYEARS=    1 T VALUES WILL NOT BE MAPPED *****");
   const Records print = print_file();
   EXPECT_EQ(count_with(print, "  0 STATIONS WITH SIGNIFICANT T VALUES(  0.0 PERCENT"), 1U);
   EXPECT_EQ(count_with(print, " SIGNIFICANT STATNS "), 0U);
+}
+
+TEST_F(MapKindsTest, AveragedMapsWriteTheirBaseRecordsToTheirUnit) {
+  struct Case {
+    std::int32_t unit;
+    const char* type;
+    std::vector<std::pair<int, int>> periods;
+    std::size_t records;
+  };
+  const Case cases[] = {
+      {15, "AVG ", {{1950, 3}}, 5},
+      {17, "AVG ", {{1950, 3}}, 5},
+      {18, "BASE", {{1950, 3}}, 5},
+      // A single year writes none, and its saved file stays empty.
+      {17, "    ", {{1950, 1}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    open_outputs();
+    std::filesystem::remove(dir / "SAVED.DAT");
+    if (c.unit != 15) io::open(c.unit, "SAVED.DAT", io::Status::new_file);
+    run->settings.BASUNIT = c.unit;
+    run->titles.MAPTYPE = "    ";
+    periods(c.periods);
+    make();
+    const Records base = c.unit == 15 ? run_log() : records("SAVED.DAT", c.unit);
+    ASSERT_EQ(base.size(), c.records);
+    EXPECT_EQ(run->titles.MAPTYPE, c.type);
+    if (c.records == 0) continue;
+    EXPECT_EQ(base[0].substr(31, 9), std::string(c.type) + "    3");
+    EXPECT_EQ(base[1], "    3 YEARS MAPPED:     2 1950-1952");
+    EXPECT_EQ(base[2], "     1.1000    2.1000    3.1000    4.1000    5.1000");
+    io::units().close_all();
+  }
 }
 
 TEST_F(MapKindsTest, MapsThatCannotBeMadeWriteOnlyTheirReason) {

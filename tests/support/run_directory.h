@@ -48,11 +48,11 @@ inline void write_data_set(const std::filesystem::path& dir, char variable, std:
   const std::string prefix = std::string(1, variable) + std::string(code);
   const std::string word(season);
 
-  std::string ids = record("%c CALIB YEARS %5d%5d  NO. YRS %5d%5d%-10s%-20s%-20s", variable, 1901,
+  std::string ids = record("%c CALIB YEARS  %5d%5d  NO. YRS %5d%5d%-10s%-20s%-20s", variable, 1901,
                            1961, 61, n, "TEST", "SMALL DATA SET", "FOR THE DRIVER");
   std::string line;
   for (int j = 1; j <= n; ++j) {
-    char id[16];
+    char id[32];
     std::snprintf(id, sizeof id, "ST%02d      ", j);
     line += id;
     if (j % 12 == 0 || j == n) {
@@ -92,14 +92,25 @@ inline void write_data_set(const std::filesystem::path& dir, char variable, std:
   write_bytes(dir / (prefix + "RE.DAT"), data);
 }
 
+// Reconstructed years 1602 to 1699 only, before every period that the
+// dialogue tests type or take by default: each of their maps is skipped
+// with its run-log record and draws nothing, so that a run shows the
+// dialogue alone.
+struct MapsSkipped {};
+inline constexpr MapsSkipped maps_skipped{};
+
 // A fresh directory with the bundled TAPE71.DAT and the annual temperature
 // data set.
 class RunDirectory : public TempDir {
  public:
-  RunDirectory() {
+  RunDirectory() : RunDirectory(1900, 1963) {}
+  explicit RunDirectory(MapsSkipped) : RunDirectory(1602, 1699) {}
+
+ private:
+  RunDirectory(int first_year, int last_year) {
     std::filesystem::copy_file(std::filesystem::path(QUORVAN_SOURCE_DIR) / "data" / "TAPE71.DAT",
                                *this / "TAPE71.DAT");
-    write_data_set(path(), 'T', "AN", "ANNUAL");
+    write_data_set(path(), 'T', "AN", "ANNUAL", first_year, last_year);
   }
 };
 
