@@ -106,6 +106,16 @@ void set_title_words(Run& run) {
   t.tw(8) = TitleWord();
 }
 
+void restore_pass_words(Run& run) {
+  TitleForm& t = run.titles;
+  t.tw(1) = TitleWord();
+  t.tw(8) = TitleWord();
+  t.MAPTYPE = FixedText<4>();
+  t.tw(5) = t.TWSAV5;
+  t.tw(6) = t.TWSAV6;
+  run.pass.FORMOUT = t.FORMSAV;
+}
+
 void draw_form_maps(Run& run) {
   const PassSettings& s = run.settings;
   TitleForm& t = run.titles;

@@ -28,13 +28,7 @@ bool shows_stored_base(const Run& run) {
 void display_stored_base(Run& run) {
   if (is_yes(run.settings.NORM)) run.map.CONV = run.base.BASEV;
   draw_map(run, stored_base_variant(run));
-  TitleForm& t = run.titles;
-  t.tw(1) = TitleWord();
-  t.tw(8) = TitleWord();
-  t.MAPTYPE = FixedText<4>();
-  t.tw(5) = t.TWSAV5;
-  t.tw(6) = t.TWSAV6;
-  run.pass.FORMOUT = t.FORMSAV;
+  restore_pass_words(run);
 }
 
 // A hand-edited selected-years file can give element lists that no map can

@@ -15,3 +15,6 @@ QUORVAN_DRIVE_C="$top/data" "$build/apps/quorvan" <"$top/data/demo.answers" || s
 echo
 echo "quorvan ended with status $status (1 is its normal end); its files in $scratch:"
 ls -l "$scratch"
+echo
+echo "print file, the maps:   $scratch/QUORVN.OUT"
+echo "data file, the values: $scratch/DISPLAY.OUT"
