@@ -106,6 +106,28 @@ TEST_F(MapKindsTest, SingleYearMapsTheYearsRowWhenItLiesInTheData) {
   }
 }
 
+TEST_F(MapKindsTest, OnlyOneElementOfOneYearIsASingleYearMap) {
+  struct Case {
+    std::vector<std::pair<int, int>> periods;
+    const char* AVGFLG;
+    std::int32_t NDF;
+  };
+  const Case cases[] = {
+      {{{1950, 1}}, "NO ", 0},
+      {{{1950, 2}}, "YES", 1},
+      {{{1950, 1}, {1960, 1}}, "YES", 1},
+      {{{1950, 1}, {1950, 1}}, "YES", 1},
+  };
+  for (const Case& c : cases) {
+    open_outputs();
+    periods(c.periods);
+    make();
+    EXPECT_EQ(run->map.AVGFLG, c.AVGFLG);
+    EXPECT_EQ(run->map.NDF, c.NDF);
+    io::units().close_all();
+  }
+}
+
 TEST_F(MapKindsTest, AveragedMapMarksTheStationsBeyondTheCriticalValue) {
   stations(77);
   // Stations 1 to 10 hold 2.0 in every year, the others swing about zero.
