@@ -17,7 +17,8 @@ namespace quorvan {
 
 namespace {
 
-std::size_t index(std::int32_t station) { return static_cast<std::size_t>(station - 1); }
+// The array slot of station or element i, counted from 1.
+std::size_t slot(std::int32_t i) { return static_cast<std::size_t>(i - 1); }
 
 bool shows_stored_base(const Run& run) {
   const PassSettings& s = run.settings;
@@ -43,7 +44,7 @@ bool usable_elements(const Run& run) {
     return false;
   }
   for (std::int32_t i = 1; i <= e.NSUB; ++i) {
-    const std::int32_t years = e.YRLEN[index(i)];
+    const std::int32_t years = e.YRLEN[slot(i)];
     if (years < 0) {
       io::write(RUN_LOG,
                 "(1H ,5H*****,'ERROR--ELEMENT',I3,' HAS',I4,' YEARS',"
@@ -58,9 +59,9 @@ bool usable_elements(const Run& run) {
 void mark_significant(MapValues& m, std::int32_t NOSTA, float RNOSTA) {
   m.TCRIT = SIGT95(m.NDF);
   for (std::int32_t i = 1; i <= NOSTA; ++i) {
-    m.MARKS[index(i)] = no_mark();
-    if (m.IFLAG[index(i)] >= 0 && std::fabs(m.TVAL[index(i)]) >= m.TCRIT) {
-      m.MARKS[index(i)] = significant_mark();
+    m.MARKS[slot(i)] = no_mark();
+    if (m.IFLAG[slot(i)] >= 0 && std::fabs(m.TVAL[slot(i)]) >= m.TCRIT) {
+      m.MARKS[slot(i)] = significant_mark();
       ++m.NSIG;
     }
   }
@@ -86,9 +87,9 @@ bool single_year_map(Run& run) {
   m.NSIG = 0;
   m.PCTSIG = 0.0F;
   for (std::int32_t i = 1; i <= d.NOSTA; ++i) {
-    m.AVGV[index(i)] = d.RECON.at(m.IYIDX, i);
-    m.CONV[index(i)] = m.AVGV[index(i)];
-    m.MARKS[index(i)] = no_mark();
+    m.AVGV[slot(i)] = d.RECON.at(m.IYIDX, i);
+    m.CONV[slot(i)] = m.AVGV[slot(i)];
+    m.MARKS[slot(i)] = no_mark();
   }
   if (is_yes(run.settings.DIFFLG)) return difference_map(run);
   if (!is_yes(run.settings.DEFAULT)) return true;
