@@ -115,13 +115,7 @@ void make_one_map(Run& run) {
 
 // Made or skipped, every map leaves the per-map settings as the pass set them.
 void next_map(Run& run) {
-  TitleForm& t = run.titles;
-  t.tw(1) = TitleWord();
-  t.tw(8) = TitleWord();
-  t.MAPTYPE = FixedText<4>();
-  t.tw(5) = t.TWSAV5;
-  t.tw(6) = t.TWSAV6;
-  run.pass.FORMOUT = t.FORMSAV;
+  restore_pass_words(run);
   ++run.pass.MAPNO;
 }
 

@@ -78,7 +78,7 @@ TEST(MapElements, TypedEntryBoundsAndDefaults) {
       {"2\n1930 30\n1970 1" + restart_then, after_restart, 2},
   };
   for (const Case& k : cases) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, one_map_run(k.entry));
     EXPECT_EQ(read_bytes(dir / "READ.DAT"), k.records + title40("MAP") + "\r\n") << k.entry;
     const std::string asked = "\r\nEnter the number of element(s) in the  1st map";
@@ -91,7 +91,7 @@ TEST(MapElements, TypedEntryBoundsAndDefaults) {
 }
 
 TEST(MapElements, FiftyElementsAreAccepted) {
-  RunDirectory dir;
+  RunDirectory dir(maps_skipped);
   const ProcessResult r =
       run_in(dir.path(), QUORVAN_BINARY, one_map_run("50\n" + std::string(50, '\n')));
   std::string records = " 50\r\n1930  30\r\n";
@@ -102,7 +102,7 @@ TEST(MapElements, FiftyElementsAreAccepted) {
 }
 
 TEST(MapElements, NumbersAndSuffixesInThePrompts) {
-  RunDirectory dir;
+  RunDirectory dir(maps_skipped);
   std::string answers = std::string(7, '\n') + "n\n22\n\n\n\n";
   for (int map = 1; map <= 21; ++map) answers += typed_map_answers("", "");
   answers += "21\n" + std::string(21, '\n') + "\n\n\n\n";
@@ -114,7 +114,7 @@ TEST(MapElements, NumbersAndSuffixesInThePrompts) {
 
 // Recorded periods are shown as read; a new title serves this map only.
 TEST(MapElements, RecordedEntryIsShownAndTheFileKept) {
-  RunDirectory dir;
+  RunDirectory dir(maps_skipped);
   const std::string recorded = "  3\r\n1930  30\r\n1961   1\r\n1700 100\r\n" +
                                title40("RECORDED TITLE") + "\r\n  1\r\n1800   2\r\n" +
                                title40("NEXT") + "\r\n";
@@ -140,7 +140,7 @@ TEST(MapElements, RecordedEntryIsShownAndTheFileKept) {
 // a message, before any element is read.
 TEST(MapElements, RecordedCountOutsideOneToFiftyEndsTheRun) {
   for (const char* count : {" 51", "  0", " -3", "999"}) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     write_bytes(dir / "READ.DAT", std::string(count) + "\r\n1930  30\r\n" + title40("") + "\r\n");
     const ProcessResult r =
         run_in(dir.path(), QUORVAN_BINARY, std::string(7, '\n') + "n\n1\n\n\ny\n\n\n\n");

@@ -64,7 +64,7 @@ TEST(PrinterCodes, SetUpAndResetRecordsInThePrintFile) {
       {"5\n3", "", other_printer_source, {}, {}},
   };
   for (const Case& k : cases) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     write_bytes(dir / "MY.FIL", "\x1b" "ABCDEFGHIJ\r\n\r\n");
     if (k.prnset_before) write_bytes(dir / "PRNSET.FIL", *k.prnset_before);
     const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, run_with_printer(k.answers));
@@ -84,7 +84,7 @@ TEST(PrinterCodes, SetUpAndResetRecordsInThePrintFile) {
 }
 
 TEST(PrinterCodes, TypedCommandsAreSavedUnderTheNameGiven) {
-  RunDirectory dir;
+  RunDirectory dir(maps_skipped);
   const ProcessResult r =
       run_in(dir.path(), QUORVAN_BINARY, run_with_printer("5\n2\n 27 15\n 27 51 19\nCODES.FIL"));
   EXPECT_EQ(read_bytes(dir / "CODES.FIL"), "\x1b\x0f\r\n\x1b" "3\x13\r\n");
@@ -93,7 +93,7 @@ TEST(PrinterCodes, TypedCommandsAreSavedUnderTheNameGiven) {
 }
 
 TEST(PrinterCodes, SetUpFileOfOneRecordEndsTheRun) {
-  RunDirectory dir;
+  RunDirectory dir(maps_skipped);
   write_bytes(dir / "PRNSET.FIL", "\x1b\x0f\r\n");
   const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, run_with_printer("5\n\n"));
   EXPECT_EQ(r.status, 255);

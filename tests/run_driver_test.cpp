@@ -29,7 +29,7 @@ const std::string printer1_reset = "\x1e\r\n\x1b" "6\r\n";
 const std::string job_completed = "Execution terminated :  JOB COMPLETED \n";
 
 TEST(RunDriver, AllBlankFirstPass) {
-  RunDirectory dir;
+  RunDirectory dir(maps_skipped);
   const std::string answers = blank_first_pass_answers() + typed_map_answers("", "") +
                               typed_map_answers("", "") + "\n";
   const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, answers);
@@ -52,7 +52,7 @@ TEST(RunDriver, AllBlankFirstPass) {
 // "NO " with 3 maps, "NEP" with 2 (the second restarted once), "NEI": maps
 // 1-3, 4-5 and 6-7, the last two read back from what the "NEP" pass wrote.
 TEST(RunDriver, ThreePassesNumberTheirMapsOnAndShareTheSelectedYears) {
-  RunDirectory dir;
+  RunDirectory dir(maps_skipped);
   const std::string answers =
       std::string(7, '\n') + "n\n3\n\n\n\n" +                    // first pass, 3 maps
       "2\n1930 30\n1961\nFIRST\n\n\n" + typed_map_answers("1950 10", "SECOND") +
@@ -110,14 +110,19 @@ TEST(RunDriver, RunLogRecordsOfThePassAndOfEachMap) {
     std::string maps;  // answers from the count of maps on
     std::string log;
   };
+  // The form step's record comes first; the map's years lie outside the
+  // data, so its skip record follows its elements.
+  const std::string form = blanks(7) + "----DEFAULT MAPS REQUESTED? YES\r\n";
   const Case cases[] = {
       {"1\n\n\n\n2\n1930 30\n1961\n\n\n\n",
-       separator + separator + blanks(16) + "MAP NUMBER -.    1\r\n" + blanks(6) +
-           "   2 SUBPERIODS:   1930  30  1961   1  \r\n"},
-      {"-1\n\n\n\n", separator},
+       form + separator + separator + blanks(16) + "MAP NUMBER -.    1\r\n" + blanks(6) +
+           "   2 SUBPERIODS:   1930  30  1961   1  \r\n" +
+           " *****ERROR DETECTED BY SUBROUTINE AVERAGE  1930 NOT BETWEEN  1602 AND  1699  MAP NO"
+           "    1 SKIPPED \r\n"},
+      {"-1\n\n\n\n", form + separator},
   };
   for (const Case& k : cases) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     const ProcessResult r =
         run_in(dir.path(), QUORVAN_BINARY, std::string(7, '\n') + "n\n" + k.maps);
     EXPECT_EQ(r.status, 255) << k.maps;
@@ -160,7 +165,7 @@ TEST(RunDriver, ExitStatusesAndErrorStream) {
        "run-time error -1 in INPUT3 \\(line [0-9]+\\): end of file encountered\n", 255, true},
   };
   for (const Case& k : cases) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     if (k.read_dat != nullptr) write_bytes(dir / "READ.DAT", k.read_dat);
     const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, k.answers);
     EXPECT_TRUE(std::regex_match(r.err, std::regex(k.err))) << k.what << ": " << r.err;
@@ -198,7 +203,7 @@ TEST(RunDriver, SelectedYearsFileIsReusedOrWrittenAnew) {
                          difference_question() + map_count_question() + statistics_question() +
                          t_value_question() + selected_years_question();
   for (const Case& k : cases) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     if (k.file_before) write_bytes(dir / "READ.DAT", old);
     const std::string answers = std::string(7, '\n') + "n\n1\n\n\n" + k.answer + "\n" +
                                 (k.pause ? "\n" : "") +
@@ -222,7 +227,7 @@ TEST(RunDriver, SelectedYearsFileIsReusedOrWrittenAnew) {
 // after the fall-backs the run stops instead of alternating for ever.
 TEST(RunDriver, UnusableSelectedYearsFileStopsAfterItsFallBacks) {
   for (const char* answer : {"", "Y"}) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     fs::create_directory(dir / "READ.DAT");
     const ProcessResult r =
         run_in(dir.path(), QUORVAN_BINARY, std::string(13, '\n') + answer + "\n\n\n\n\n");
@@ -240,7 +245,7 @@ TEST(RunDriver, UnusableSelectedYearsFileStopsAfterItsFallBacks) {
 }
 
 TEST(RunDriver, ScreenQuestionAsksAgainForAnyOtherLetter) {
-  RunDirectory dir;
+  RunDirectory dir(maps_skipped);
   const std::string answers =
       std::string(7, '\n') + "n\n1\n\n\n\n" + typed_map_answers("", "", "X\n?\nn") + "\n";
   const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, answers);
@@ -267,7 +272,7 @@ TEST(RunDriver, MoreMapsOnlyWithY) {
   const Case cases[] = {{"yes", true}, {"Y", true},  {"n", false},
                         {"N", false},  {"ok", false}, {"", false}};
   for (const Case& k : cases) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     const std::string answers =
         one_map_pass + k.answer + "\n" + (k.more ? "1\n" + new_input_pass : "");
     const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, answers);
@@ -292,7 +297,7 @@ TEST(RunDriver, NextPassAnswer) {
   const Case cases[] = {{"1", true},  {" 1", true},  {"01", true}, {"2", false},
                         {"0", false}, {"12", false}, {"", false}};
   for (const Case& k : cases) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     const std::string answers = one_map_pass + "y\n" + k.answer + "\n" +
                                 (k.new_input ? new_input_pass : new_periods_pass);
     const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, answers);
@@ -320,7 +325,7 @@ TEST(RunDriver, OutputFilesThatCannotBeOpenedDropTheirRecords) {
   };
   const Case cases[] = {{"NODIR/MAP.OUT", "", false}, {"", "NODIR/DATA.OUT", true}};
   for (const Case& k : cases) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     const std::string answers = std::string(k.map_file) + "\n" + k.data_file + "\n\n" +
                                 std::string(12, '\n') + typed_map_answers("", "") +
                                 typed_map_answers("", "") + "\n";

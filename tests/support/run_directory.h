@@ -92,14 +92,25 @@ inline void write_data_set(const std::filesystem::path& dir, char variable, std:
   write_bytes(dir / (prefix + "RE.DAT"), data);
 }
 
+// Reconstructed years 1602 to 1699 only, before every period that the
+// dialogue tests type or take by default: each of their maps is skipped
+// with its run-log record and draws nothing, so that a run shows the
+// dialogue alone.
+struct MapsSkipped {};
+inline constexpr MapsSkipped maps_skipped{};
+
 // A fresh directory with the bundled TAPE71.DAT and the annual temperature
 // data set.
 class RunDirectory : public TempDir {
  public:
-  RunDirectory() {
+  RunDirectory() : RunDirectory(1900, 1963) {}
+  explicit RunDirectory(MapsSkipped) : RunDirectory(1602, 1699) {}
+
+ private:
+  RunDirectory(int first_year, int last_year) {
     std::filesystem::copy_file(std::filesystem::path(QUORVAN_SOURCE_DIR) / "data" / "TAPE71.DAT",
                                *this / "TAPE71.DAT");
-    write_data_set(path(), 'T', "AN", "ANNUAL");
+    write_data_set(path(), 'T', "AN", "ANNUAL", first_year, last_year);
   }
 };
 
