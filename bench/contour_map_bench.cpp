@@ -51,7 +51,8 @@ class Scratch {
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     dir_ = pattern;
     const fs::path data = fs::path(QUORVAN_SOURCE_DIR) / "data";
-    for (const char* name : {"station.lst", "statmask.bmp"}) fs::copy_file(data / name, dir_ / name);
+    for (const char* name : {"station.lst", "statmask.bmp"})
+      fs::copy_file(data / name, dir_ / name);
     old_ = fs::current_path();
     fs::current_path(dir_);
   }
@@ -81,7 +82,8 @@ Stations bundled_stations() {
   const fs::path data = fs::path(QUORVAN_SOURCE_DIR) / "data";
   std::ifstream list(data / "station.lst");
   std::string line;
-  while (s.count < NROWC && std::getline(list, line)) s.ids[s.count++] = StationId(line.substr(0, 9));
+  while (s.count < NROWC && std::getline(list, line))
+    s.ids[s.count++] = StationId(line.substr(0, 9));
   std::ifstream means(data / "RANMD.DAT");
   for (int k = 0; k < s.count; ++k) means >> s.values[k];
   return s;

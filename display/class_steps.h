@@ -44,7 +44,8 @@ class ClassSteps {
           break;
         ++last;
       }
-      draw(static_cast<std::size_t>(first - begin), static_cast<std::size_t>(last - begin) - 1, cls);
+      draw(static_cast<std::size_t>(first - begin), static_cast<std::size_t>(last - begin) - 1,
+           cls);
       first = last;
     }
   }

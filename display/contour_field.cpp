@@ -84,7 +84,8 @@ void fill_between(std::span<float> line, std::span<const int> nodes) {
     shortest = std::min(shortest, b - a);
   }
   for (int step = 1; step < shortest; ++step)
-    for (std::size_t i = 0; i < intervals; ++i) at[i][step] = static_cast<float>(at[i][step - 1] + slope[i]);
+    for (std::size_t i = 0; i < intervals; ++i)
+      at[i][step] = static_cast<float>(at[i][step - 1] + slope[i]);
   // What the longer intervals have left.
   for (std::size_t i = 0; i < intervals; ++i)
     for (int j = std::max(shortest, 1); j < nodes[i + 1] - nodes[i]; ++j)
@@ -107,7 +108,7 @@ bool readcoarsecol(WorkFile& rows, int x, std::span<float> column, int W, RowStr
     strips.first = x;
     strips.count = std::min(RowStrips::columns, W - x);
     for (int j = 0; j < lattice_rows; ++j) {
-      rows.seek(4u * (static_cast<unsigned>(j) * static_cast<unsigned>(W) + static_cast<unsigned>(x)));
+      rows.seek(4u * static_cast<unsigned>(j * W + x));
       if (!rows.read(std::span(strips.values).subspan(j * RowStrips::columns, strips.count)))
         return false;
     }

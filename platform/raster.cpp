@@ -30,7 +30,8 @@ void Raster::fill(int x1, int y1, int x2, int y2, std::uint8_t colour) {
   const int bottom = std::min(std::max(y1, y2), screen_height - 1);
   // An upright line pixel by pixel rather than one-byte row fills.
   if (left == right) {
-    for (int y = top; y <= bottom; ++y) pixels_[static_cast<std::size_t>(y * screen_width + left)] = colour;
+    for (int y = top; y <= bottom; ++y)
+      pixels_[static_cast<std::size_t>(y * screen_width + left)] = colour;
     return;
   }
   for (int y = top; y <= bottom; ++y) {
