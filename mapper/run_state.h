@@ -154,6 +154,8 @@ struct BaseSet {
   YearList BYRLIST{};
   // Set when the stored BASE of the pass could not be converted for display.
   bool display_failed = false;
+  // The map that became the BASE set; 0 while none has.
+  std::int32_t made_by_map = 0;
 };
 
 // The contour interval, mid-point and range of the current map.
