@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mapper/map_forms.h"
 #include "mapper/map_kinds.h"
 #include "tests/map_run.h"
 
@@ -12,13 +13,8 @@ namespace quorvan {
 namespace {
 
 using testing::contains;
+using testing::count_with;
 using Records = std::vector<std::string>;
-
-std::size_t count_with(const Records& records, const std::string& part) {
-  std::size_t n = 0;
-  for (const std::string& r : records) n += r.find(part) != std::string::npos ? 1 : 0;
-  return n;
-}
 
 // The BASE records' header of the fixture's pass.
 std::string header(const char* type, int years) {
@@ -36,49 +32,26 @@ std::string header(const char* type, int years) {
 class DifferenceMapsTest : public testing::MapRunTest {
  protected:
   DifferenceMapsTest() {
+    degrees_c_1900_to_1961([](int s, int y) {
+      float v = y % 2 == 0 ? -0.5F : 0.5F;
+      if (s == 3) v += 1.0F;
+      if (s <= 2 && y < 1930) v += 2.0F;
+      return v;
+    });
     InputData& d = run->data;
     d.SEASN6 = "ANNUAL";
     d.STTXT = "SYNTHETIC";
     d.NCHRON = 65;
-    d.FIRSTYR = 1900;
-    d.LASTYR = 1961;
-    d.NYRREC = 62;
-    d.TCLIVAR = "T";
     PassSettings& s = run->settings;
     s.CLIVAR = "T";
     s.DIFFLG = "YES";
     s.RBASMAP = "NO ";
     s.MAPORIG = "NO ";
-    s.DEFAULT = "YES";
-    s.NORM = "NO ";
-    s.DEPART = "NO ";
-    s.NONDPT = "NO ";
-    s.METRIC = "YES";
     s.BASUNIT = 15;
-    run->pass.YROFF = 1899;
     run->pass.FIRSTMAP = 1;
     run->titles.TWSAV5 = "WORD 9";
     run->titles.TWSAV6 = "WORD 10";
-    for (int st = 1; st <= NROWC; ++st) {
-      d.XMEAN[static_cast<std::size_t>(st - 1)] = 50.0F;
-      d.XSD[static_cast<std::size_t>(st - 1)] = 1.8F;
-      d.STERR[static_cast<std::size_t>(st - 1)] = 0.1F;
-      for (int y = 1900; y <= 1961; ++y) {
-        float v = y % 2 == 0 ? -0.5F : 0.5F;
-        if (st == 3) v += 1.0F;
-        if (st <= 2 && y < 1930) v += 2.0F;
-        d.RECON.at(y - 1899, st) = v;
-      }
-    }
     open_outputs();
-  }
-
-  void periods(const std::vector<std::pair<int, int>>& p) {
-    run->elements.NSUB = static_cast<std::int32_t>(p.size());
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      run->elements.YRSTART[i] = p[i].first;
-      run->elements.YRLEN[i] = p[i].second;
-    }
   }
 
   // Makes one map of `p`, answering its contour dialogues with the
@@ -87,13 +60,7 @@ class DifferenceMapsTest : public testing::MapRunTest {
     periods(p);
     const std::string console = with_answers(
         std::string(static_cast<std::size_t>(2 * maps_drawn), '\n'), [&] { make_map(*run); });
-    TitleForm& t = run->titles;
-    t.tw(1) = TitleWord();
-    t.tw(8) = TitleWord();
-    t.MAPTYPE = FixedText<4>();
-    t.tw(5) = t.TWSAV5;
-    t.tw(6) = t.TWSAV6;
-    run->pass.FORMOUT = t.FORMSAV;
+    restore_pass_words(*run);
     ++run->pass.MAPNO;
     return console;
   }
@@ -456,6 +423,14 @@ TEST_F(DifferenceMapsTest, NextMadeMapBecomesTheBaseWhenTheFirstIsSkipped) {
   make({{1930, 30}});
   EXPECT_EQ(kind_words(data_file()), Records{" BASE MAP "});
   EXPECT_EQ(run->base.BYRLIST[0], 1930);
+
+  // The first map of a pass that makes it is the pass's BASE map.
+  open_outputs();
+  run->pass.FIRSTMAP = 6;
+  make({{1900, 30}});
+  EXPECT_EQ(kind_words(data_file()), Records{" BASE MAP "});
+  EXPECT_EQ(run->base.BYRLIST[0], 1900);
+  EXPECT_EQ(count_with(run_log(), "BECOMES THE BASE MAP"), 0U);
 }
 
 }  // namespace

@@ -11,13 +11,8 @@
 namespace quorvan {
 namespace {
 
+using testing::count_with;
 using Records = std::vector<std::string>;
-
-std::size_t count_with(const Records& records, const std::string& part) {
-  std::size_t n = 0;
-  for (const std::string& r : records) n += r.find(part) != std::string::npos ? 1 : 0;
-  return n;
-}
 
 struct Form {
   const char* DEFAULT = "NO ";
