@@ -106,8 +106,11 @@ TEST(Programs, DemoAnswersCompleteARunOnTheSampleData) {
   TempDir dir;
   const fs::path data = fs::path(QUORVAN_SOURCE_DIR) / "data";
   fs::copy_file(data / "TAPE71.DAT", dir / "TAPE71.DAT");
+  fs::copy_file(data / "station.lst", dir / "station.lst");
+  fs::copy_file(data / "statmask.bmp", dir / "statmask.bmp");
   ProcessOptions options;
   options.env.emplace("QUORVAN_DRIVE_C", data.string());
+  options.env.emplace("QUORVAN_SCREEN", "png:screens");
   const ProcessResult r =
       run_in(dir.path(), QUORVAN_BINARY, read_bytes(data / "demo.answers"), options);
   EXPECT_EQ(r.err, "Execution terminated :  JOB COMPLETED \n");
@@ -120,6 +123,9 @@ TEST(Programs, DemoAnswersCompleteARunOnTheSampleData) {
   EXPECT_NE(print.find("WARM YEARS 1780-1799                      AVERAGED"), std::string::npos);
   EXPECT_NE(print.find("SIGNIFICANT STATNS "), std::string::npos);
   EXPECT_NE(print.find("THE SINGLE YEAR 1934"), std::string::npos);
+  // Both maps are shown, each as a station-value map and a contour map.
+  EXPECT_TRUE(fs::exists(dir / "screens" / "screen-0004.png"));
+  EXPECT_FALSE(fs::exists(dir / "screens" / "screen-0005.png"));
 }
 
 TEST(Programs, UnknownScreenSettingIsRefusedAtStart) {

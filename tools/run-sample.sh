@@ -10,11 +10,16 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvan-sample.XXXXXX")
 cp "$top/data/TAPE71.DAT" "$top/data/station.lst" "$top/data/statmask.bmp" "$scratch/"
 cd "$scratch"
 status=0
-# The input files are read from drive C, which is the bundled data.
-QUORVAN_DRIVE_C="$top/data" "$build/apps/quorvan" <"$top/data/demo.answers" || status=$?
+# The input files are read from drive C, which is the bundled data; the
+# screen maps go to PNG files unless QUORVAN_SCREEN says otherwise.
+QUORVAN_DRIVE_C="$top/data" QUORVAN_SCREEN="${QUORVAN_SCREEN:-png:screens}" \
+  "$build/apps/quorvan" <"$top/data/demo.answers" || status=$?
 echo
 echo "quorvan ended with status $status (1 is its normal end); its files in $scratch:"
 ls -l "$scratch"
 echo
 echo "print file, the maps:   $scratch/QUORVN.OUT"
 echo "data file, the values: $scratch/DISPLAY.OUT"
+if [ -d "$scratch/screens" ]; then
+  echo "screen maps:           $scratch/screens/screen-*.png"
+fi
