@@ -50,12 +50,6 @@ void clear_single_year_statistics(MapValues& m) {
   m.TVAL.fill(0.0F);
 }
 
-void write_own_base_records(const Run& run, std::int32_t unit, const FixedText<4>& MAPTYPE) {
-  const MapValues& m = run.map;
-  write_base_records(unit, pass_base_header(run.data), MAPTYPE, m.NYEARS, m.NYRLIST, m.YRLIST,
-                     m.AVGV, m.SDV, m.TVAL);
-}
-
 void base_map(Run& run) {
   MapValues& m = run.map;
   BaseSet& b = run.base;
@@ -136,7 +130,9 @@ bool later_map(Run& run) {
   const InputData& d = run.data;
   clear_single_year_statistics(m);
   if (s.BASUNIT > LAST_UNSAVED_UNIT) t.MAPTYPE = "BASE";
-  write_own_base_records(run, s.BASUNIT, t.MAPTYPE);
+  // The map's own set, still with its one-sample t values.
+  write_base_records(s.BASUNIT, pass_base_header(d), t.MAPTYPE, m.NYEARS, m.NYRLIST, m.YRLIST,
+                     m.AVGV, m.SDV, m.TVAL);
   if (is_yes(s.MAPORIG) && !original_data_map(run)) return false;
 
   t.MAPTYPE = "DIFF";
