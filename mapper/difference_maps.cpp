@@ -67,7 +67,8 @@ void base_map(Run& run) {
   write_base_records(s.BASUNIT, pass_base_header(run.data), run.titles.MAPTYPE, b.NBASYRS,
                      b.NBYRLST, b.BYRLIST, b.BASEV, b.BSD, b.BTVAL);
 
-  // Only percent of the mean gives values below zero that stand for none.
+  // The normal form draws the means as they are. Percents of the mean
+  // below zero stand for none and are drawn as 0.
   const bool norm_only = is_yes(s.NORM) && !is_yes(s.DEFAULT);
   if (!norm_only && !convert_map(run, b.BASEV, run.pass.FORMOUT == -1.0F)) return;
   run.titles.tw(1) = " BASE MAP ";
