@@ -23,8 +23,8 @@ std::size_t stations(const InputData& d) {
   return static_cast<std::size_t>(std::clamp(d.NOSTA, 0, NROWC));
 }
 
-float percent_significant(std::int32_t NSIG, float RNOSTA) {
-  return static_cast<float>(static_cast<long double>(NSIG) / RNOSTA * 100.0L);
+float percent_significant(std::int32_t N_SIG, float RNOSTA) {
+  return static_cast<float>(static_cast<long double>(N_SIG) / RNOSTA * 100.0L);
 }
 
 // Marks the stations whose |t| reaches the critical value of NDF; with
@@ -37,7 +37,7 @@ void mark_significant(Run& run, const StationVector& t, bool flags) {
     if (flags && m.IFLAG[i] < 0) continue;
     if (std::fabs(t[i]) >= m.TCRIT) {
       m.MARKS[i] = significant_mark();
-      ++m.NSIG;
+      ++m.N_SIG;
     }
   }
 }
@@ -72,7 +72,7 @@ void base_map(Run& run) {
   const bool norm_only = is_yes(s.NORM) && !is_yes(s.DEFAULT);
   if (!norm_only && !convert_map(run, b.BASEV, run.pass.FORMOUT == -1.0F)) return;
   run.titles.tw(1) = " BASE MAP ";
-  m.NSIG = 0;
+  m.N_SIG = 0;
   m.NDF = m.NYEARS - 1;
   if (m.NDF <= 0) {
     io::write(RUN_LOG,
@@ -81,7 +81,7 @@ void base_map(Run& run) {
   } else {
     mark_significant(run, b.BTVAL, false);
   }
-  m.PCTSIG = percent_significant(m.NSIG, run.data.RNOSTA);
+  m.PCTSIG = percent_significant(m.N_SIG, run.data.RNOSTA);
   draw_map(run, base_map_variant(run));
 }
 
@@ -147,7 +147,7 @@ bool later_map(Run& run) {
   if (is_yes(s.DEFAULT) && !convert_map(run, m.DIFV, zeroes_negatives(run))) return false;
 
   m.NDF = m.NYEARS + b.NBASYRS - 2;
-  m.NSIG = 0;
+  m.N_SIG = 0;
   if (m.NDF <= 0) {
     io::write(RUN_LOG,
               "(' MAP NO. ',I4,' NDF= ',I4,' NYEARS= ',I4,' NBASYRS= ',I4,"
@@ -157,7 +157,7 @@ bool later_map(Run& run) {
   } else {
     mark_significant(run, m.TVAL, true);
   }
-  m.PCTSIG = percent_significant(m.NSIG, d.RNOSTA);
+  m.PCTSIG = percent_significant(m.N_SIG, d.RNOSTA);
   t.tw(1) = "DIFFERENCD";
   if (!is_yes(s.DEFAULT)) return true;
   draw_map(run, difference_variant(run));

@@ -90,7 +90,7 @@ TEST_F(DifferenceMapsTest, FirstMapBecomesTheBaseSetAndEndsWithoutTheFormMaps) {
   EXPECT_EQ(b.BSD, m.SDV);
   EXPECT_EQ(b.BTVAL, m.TVAL);
   EXPECT_EQ(m.NDF, 29);
-  EXPECT_EQ(m.NSIG, 1);
+  EXPECT_EQ(m.N_SIG, 1);
   EXPECT_EQ(m.PCTSIG, 20.0F);
   EXPECT_EQ(m.MARKS[2], significant_mark());
   EXPECT_EQ(m.MARKS[0], no_mark());
@@ -123,7 +123,7 @@ TEST_F(DifferenceMapsTest, LaterMapsAreDifferencedFromTheBaseSet) {
   EXPECT_EQ(m.NDF, 58);
   EXPECT_EQ(m.DIFV[0], 2.0F);
   EXPECT_EQ(m.DIFV[2], 0.0F);
-  EXPECT_EQ(m.NSIG, 2);
+  EXPECT_EQ(m.N_SIG, 2);
   EXPECT_EQ(m.PCTSIG, 40.0F);
   EXPECT_EQ(m.MARKS[1], significant_mark());
   EXPECT_EQ(m.MARKS[2], no_mark());
@@ -204,7 +204,7 @@ TEST_F(DifferenceMapsTest, DegreesOfFreedomOfTheDifferenceCountBothSets) {
     // A one-year set's spread enters the pooled variance with weight 0:
     // stations 1 and 2 still differ significantly.
     if (!c.log) {
-      EXPECT_EQ(run->map.NSIG, 2);
+      EXPECT_EQ(run->map.N_SIG, 2);
     }
     const Records print = print_file();
     EXPECT_EQ(count_with(print, "MINUS BASE MAP OF"), c.log ? 1U : 2U);
@@ -223,7 +223,7 @@ TEST_F(DifferenceMapsTest, SingleYearBaseHasNoTTestAndItsPageEndsAfterTheContour
   make({{1950, 1}});
   EXPECT_EQ(run->base.NBASYRS, 1);
   EXPECT_EQ(run->base.BYRLIST[0], 1950);
-  EXPECT_EQ(run->map.NSIG, 0);
+  EXPECT_EQ(run->map.N_SIG, 0);
   const Records log = run_log();
   ASSERT_EQ(log.size(), 6U);
   EXPECT_EQ(log[0], header("BASE", 1));

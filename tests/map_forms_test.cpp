@@ -130,7 +130,7 @@ class CommonTailTest : public MapFormsTest {
       run->map.TVAL[i] = 3.0F;
     }
     twenty_years();
-    run->map.NSIG = 5;
+    run->map.N_SIG = 5;
     run->map.PCTSIG = 100.0F;
     open_outputs();
   }

@@ -111,7 +111,7 @@ TEST_F(MapKindsTest, AveragedMapMarksTheStationsBeyondTheCriticalValue) {
   const MapValues& m = run->map;
   EXPECT_EQ(m.NYEARS, 33);
   EXPECT_EQ(m.NDF, 32);
-  EXPECT_EQ(m.NSIG, 10);
+  EXPECT_EQ(m.N_SIG, 10);
   EXPECT_EQ(m.PCTSIG, 12.987013F);
   EXPECT_EQ(m.MARKS[9], significant_mark());
   EXPECT_EQ(m.MARKS[10], no_mark());

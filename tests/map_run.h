@@ -22,10 +22,6 @@
 #include "tests/support/redirect.h"
 #include "tests/support/temp_dir.h"
 
-// <signal.h>, which the system headers above bring in, names the signal
-// count NSIG; the run's significance count has the same name.
-#undef NSIG
-
 namespace quorvan::testing {
 
 // What a screen map was handed.
