@@ -98,7 +98,7 @@ void read_years(int unit, const PassSettings& s, BaseSet& b) {
 // Degrees of freedom, marks and the share of marked stations.
 void mark_significant(const InputData& d, const BaseSet& b, MapValues& m) {
   m.NDF = b.NBASYRS - 1;
-  m.NSIG = 0;
+  m.N_SIG = 0;
   m.MARKS.fill(no_mark());
   if (m.NDF <= 0) {
     io::write(RUN_LOG,
@@ -110,11 +110,11 @@ void mark_significant(const InputData& d, const BaseSet& b, MapValues& m) {
       m.CONV[i] = b.BASEV[i];
       if (std::fabs(b.BTVAL[i]) >= m.TCRIT) {
         m.MARKS[i] = significant_mark();
-        ++m.NSIG;
+        ++m.N_SIG;
       }
     }
   }
-  m.PCTSIG = static_cast<float>(static_cast<long double>(m.NSIG) / d.RNOSTA * 100.0L);
+  m.PCTSIG = static_cast<float>(static_cast<long double>(m.N_SIG) / d.RNOSTA * 100.0L);
 }
 
 // The stored means in the form of the pass. False when they

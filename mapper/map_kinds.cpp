@@ -62,10 +62,10 @@ void mark_significant(MapValues& m, std::int32_t NOSTA, float RNOSTA) {
     m.MARKS[slot(i)] = no_mark();
     if (m.IFLAG[slot(i)] >= 0 && std::fabs(m.TVAL[slot(i)]) >= m.TCRIT) {
       m.MARKS[slot(i)] = significant_mark();
-      ++m.NSIG;
+      ++m.N_SIG;
     }
   }
-  m.PCTSIG = static_cast<float>(static_cast<long double>(m.NSIG) / RNOSTA * 100.0L);
+  m.PCTSIG = static_cast<float>(static_cast<long double>(m.N_SIG) / RNOSTA * 100.0L);
 }
 
 // True when the form maps follow.
@@ -84,7 +84,7 @@ bool single_year_map(Run& run) {
   m.IYIDX = year - run.pass.YROFF;
   m.NYEARS = 1;
   m.NDF = 0;
-  m.NSIG = 0;
+  m.N_SIG = 0;
   m.PCTSIG = 0.0F;
   for (std::int32_t i = 1; i <= d.NOSTA; ++i) {
     m.AVGV[slot(i)] = d.RECON.at(m.IYIDX, i);
@@ -125,7 +125,7 @@ bool averaged_map(Run& run) {
   COMPT(m.AVGV, m.ZEROV, m.SDV, m.ZEROV, d.STERR, m.ZEROV, NROWC, d.NOSTA, m.NYEARS, m.N_ZERO,
         CWORK, CWORK, m.TVAL, m.IFLAG);
   m.NDF = m.NYEARS - 1;
-  m.NSIG = 0;
+  m.N_SIG = 0;
   if (m.NDF <= 0) {
     io::write(RUN_LOG,
               "(1H ,'MAP NO. ',I4,' NDF= ',I4,' NYEARS= ',I4,' T VALUES ',"

@@ -70,7 +70,7 @@ void write_summary(const MapValues& m) {
   io::write(PRINT_FILE,
             "(/,30X,I3,' STATIONS WITH SIGNIFICANT T VALUES(',F5.1,"
             "' PERCENT OF ALL STATIONS )')",
-            m.NSIG, m.PCTSIG);
+            m.N_SIG, m.PCTSIG);
 }
 
 // The records after a map's contour maps, and after its t-value map.

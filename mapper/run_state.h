@@ -133,7 +133,7 @@ struct MapValues {
   std::int32_t NYEARS = 0;
   std::int32_t NDF = 0;
   float TCRIT = 0.0f;
-  std::int32_t NSIG = 0;
+  std::int32_t N_SIG = 0;  // NSIG, the stations marked; <signal.h> takes the name
   float PCTSIG = 0.0f;
   StationVector AVGV{}, SDV{}, TVAL{}, CONV{}, DIFV{};
   std::array<std::int32_t, NROWC> IFLAG{};
@@ -154,6 +154,8 @@ struct BaseSet {
   YearList BYRLIST{};
   // Set when the stored BASE of the pass could not be converted for display.
   bool display_failed = false;
+  // The map that became the BASE set; 0 while none has.
+  std::int32_t made_by_map = 0;
 };
 
 // The contour interval, mid-point and range of the current map.

@@ -19,9 +19,6 @@
 #include "tests/support/run_directory.h"
 #include "tests/support/temp_dir.h"
 
-// <signal.h>, which the test framework includes, names the signal count so.
-#undef NSIG
-
 namespace quorvan {
 namespace {
 
@@ -397,7 +394,7 @@ TEST_F(BaseFilesTest, MarksStationsAtOrBeyondTheCriticalValue) {
   const bool marked[] = {true, true, false, true, true, false};
   for (std::size_t i = 0; i < kStations; ++i)
     EXPECT_EQ(m.MARKS[i], i < 6 && marked[i] ? significant_mark() : no_mark()) << i;
-  EXPECT_EQ(m.NSIG, 4);
+  EXPECT_EQ(m.N_SIG, 4);
   EXPECT_FLOAT_EQ(m.PCTSIG, 4.0F / 12.0F * 100.0F);
 }
 
@@ -413,7 +410,7 @@ TEST_F(BaseFilesTest, OneYearSetIsUsedWithoutMarks) {
   EXPECT_NE(log().find(" BASE MAP  NDF=    0 NBASYRS=    1 T WILL NOT BE MAPPED *****\r\n"),
             std::string::npos);
   EXPECT_EQ(m.NDF, 0);
-  EXPECT_EQ(m.NSIG, 0);
+  EXPECT_EQ(m.N_SIG, 0);
   EXPECT_EQ(m.PCTSIG, 0.0F);
   for (const Mark& mark : m.MARKS) EXPECT_EQ(mark, no_mark());
   EXPECT_EQ(run->base.NBASYRS, 1);

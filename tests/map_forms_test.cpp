@@ -11,13 +11,8 @@
 namespace quorvan {
 namespace {
 
+using testing::count_with;
 using Records = std::vector<std::string>;
-
-std::size_t count_with(const Records& records, const std::string& part) {
-  std::size_t n = 0;
-  for (const std::string& r : records) n += r.find(part) != std::string::npos ? 1 : 0;
-  return n;
-}
 
 struct Form {
   const char* DEFAULT = "NO ";
@@ -135,7 +130,7 @@ class CommonTailTest : public MapFormsTest {
       run->map.TVAL[i] = 3.0F;
     }
     twenty_years();
-    run->map.NSIG = 5;
+    run->map.N_SIG = 5;
     run->map.PCTSIG = 100.0F;
     open_outputs();
   }

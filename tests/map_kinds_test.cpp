@@ -14,14 +14,8 @@ namespace quorvan {
 namespace {
 
 using testing::contains;
+using testing::count_with;
 using Records = std::vector<std::string>;
-
-// Records that hold `part`.
-std::size_t count_with(const Records& records, const std::string& part) {
-  std::size_t n = 0;
-  for (const std::string& r : records) n += r.find(part) != std::string::npos ? 1 : 0;
-  return n;
-}
 
 // A pass without difference maps in the default form, temperature in
 // degrees C, over the years 1900 to 1961. Every station's value in a year is
@@ -31,34 +25,10 @@ std::size_t count_with(const Records& records, const std::string& part) {
 class MapKindsTest : public testing::MapRunTest {
  protected:
   MapKindsTest() {
-    InputData& d = run->data;
-    d.FIRSTYR = 1900;
-    d.LASTYR = 1961;
-    d.NYRREC = 62;
-    d.TCLIVAR = "T";
-    run->pass.YROFF = 1899;
-    run->settings.DEFAULT = "YES";
-    run->settings.NORM = "NO ";
-    run->settings.DEPART = "NO ";
-    run->settings.NONDPT = "NO ";
-    run->settings.METRIC = "YES";
-    for (int s = 1; s <= NROWC; ++s) {
-      d.XMEAN[static_cast<std::size_t>(s - 1)] = 50.0F;
-      d.XSD[static_cast<std::size_t>(s - 1)] = 1.8F;
-      d.STERR[static_cast<std::size_t>(s - 1)] = 0.1F;
-      for (int y = 1900; y <= 1961; ++y) {
-        d.RECON.at(y - 1899, s) = static_cast<float>(s) + static_cast<float>(y - 1950) / 10.0F;
-      }
-    }
+    degrees_c_1900_to_1961([](int s, int y) {
+      return static_cast<float>(s) + static_cast<float>(y - 1950) / 10.0F;
+    });
     open_outputs();
-  }
-
-  void periods(const std::vector<std::pair<int, int>>& p) {
-    run->elements.NSUB = static_cast<std::int32_t>(p.size());
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      run->elements.YRSTART[i] = p[i].first;
-      run->elements.YRLEN[i] = p[i].second;
-    }
   }
 
   // Makes the map, answering every contour dialogue with the defaults.
@@ -141,7 +111,7 @@ TEST_F(MapKindsTest, AveragedMapMarksTheStationsBeyondTheCriticalValue) {
   const MapValues& m = run->map;
   EXPECT_EQ(m.NYEARS, 33);
   EXPECT_EQ(m.NDF, 32);
-  EXPECT_EQ(m.NSIG, 10);
+  EXPECT_EQ(m.N_SIG, 10);
   EXPECT_EQ(m.PCTSIG, 12.987013F);
   EXPECT_EQ(m.MARKS[9], significant_mark());
   EXPECT_EQ(m.MARKS[10], no_mark());

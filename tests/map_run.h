@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mapper/io.h"
@@ -20,10 +21,6 @@
 #include "tests/print_file.h"
 #include "tests/support/redirect.h"
 #include "tests/support/temp_dir.h"
-
-// <signal.h>, which the system headers above bring in, names the signal
-// count NSIG; the run's significance count has the same name.
-#undef NSIG
 
 namespace quorvan::testing {
 
@@ -94,6 +91,39 @@ class MapRunTest : public ::testing::Test {
     run->map.NDF = 19;
   }
 
+  // The elements of the map, as (first year, number of years).
+  void periods(const std::vector<std::pair<int, int>>& p) {
+    run->elements.NSUB = static_cast<std::int32_t>(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      run->elements.YRSTART[i] = p[i].first;
+      run->elements.YRLEN[i] = p[i].second;
+    }
+  }
+
+  // A pass in the default form, temperature in degrees C, over the years
+  // 1900 to 1961: calibration spreads of 1.8 degrees F turn one normalised
+  // unit into one degree C. `value(station, year)` is the reconstruction.
+  template <class F>
+  void degrees_c_1900_to_1961(F value) {
+    InputData& d = run->data;
+    d.FIRSTYR = 1900;
+    d.LASTYR = 1961;
+    d.NYRREC = 62;
+    d.TCLIVAR = "T";
+    run->pass.YROFF = 1899;
+    run->settings.DEFAULT = "YES";
+    run->settings.NORM = "NO ";
+    run->settings.DEPART = "NO ";
+    run->settings.NONDPT = "NO ";
+    run->settings.METRIC = "YES";
+    for (int s = 1; s <= NROWC; ++s) {
+      d.XMEAN[static_cast<std::size_t>(s - 1)] = 50.0F;
+      d.XSD[static_cast<std::size_t>(s - 1)] = 1.8F;
+      d.STERR[static_cast<std::size_t>(s - 1)] = 0.1F;
+      for (int y = 1900; y <= 1961; ++y) d.RECON.at(y - 1899, s) = value(s, y);
+    }
+  }
+
   // Opens the layout and fresh output files.
   void open_outputs() {
     for (const char* name : {"QUORVN.OUT", "DISPLAY.OUT", "LOG"}) std::filesystem::remove(dir / name);
@@ -144,6 +174,13 @@ inline std::string title_record(const MapTitle& t) {
   std::string s;
   for (const TitleWord& w : t) s += w.str();
   return s;
+}
+
+// Records that hold `part`.
+inline std::size_t count_with(const std::vector<std::string>& records, const std::string& part) {
+  std::size_t n = 0;
+  for (const std::string& r : records) n += r.find(part) != std::string::npos ? 1 : 0;
+  return n;
 }
 
 inline bool contains(const std::vector<std::string>& records, const std::string& r) {

@@ -55,7 +55,7 @@ class MapSequenceTest : public testing::MapRunTest {
     run->base.BYRLIST[0] = 1900;
     run->base.BYRLIST[1] = -1928;
     run->base.BYRLIST[2] = 1961;
-    run->map.NSIG = 3;
+    run->map.N_SIG = 3;
     run->map.PCTSIG = 60.0F;
     for (std::size_t i = 0; i < 5; ++i) {
       run->map.AVGV[i] = -static_cast<float>(i);

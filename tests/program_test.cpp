@@ -29,7 +29,7 @@ TEST(Programs, WordingsOfEachProgram) {
   };
   for (const Case& k : {Case{QUORVAN_BINARY, Wording::quorvan},
                         Case{QUORVAN87_BINARY, Wording::quorvan87}}) {
-    RunDirectory dir;
+    RunDirectory dir(maps_skipped);
     const std::string answers = std::string(13, '\n') + "Y\n\n" + typed_map_answers("", "A") +
                                 typed_map_answers("", "B") + "y\n1\n" + std::string(6, '\n') +
                                 "y\nNEW TITLE\n\n\n" + "\n\n\n" + "\n";
