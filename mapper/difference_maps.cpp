@@ -97,13 +97,11 @@ bool original_data_map(Run& run) {
   } else if (!convert_map(run, m.AVGV, zeroes_negatives(run))) {
     return false;
   }
-  // Word 12 of a single year holds the year, which the difference map
-  // carries too; the t-value map may overwrite it.
-  const TitleWord word12 = t.tw(8);
   draw_map(run, original_data_variant(run));
+  // The difference map is titled with the form's words, and word 12 blank.
   t.tw(5) = t.TWSAV5;
   t.tw(6) = t.TWSAV6;
-  t.tw(8) = word12;
+  t.tw(8) = TitleWord();
   return true;
 }
 

@@ -299,18 +299,20 @@ TEST_F(DifferenceMapsTest, OriginalDataMapComesFirstAndTheDifferenceKeepsItsTitl
   EXPECT_EQ(count_with(print, "  2 STATIONS WITH SIGNIFICANT T VALUES( 40.0 PERCENT"), 2U);
 }
 
-TEST_F(DifferenceMapsTest, SingleYearDifferenceKeepsItsYearAfterTheOriginalDataMap) {
+TEST_F(DifferenceMapsTest, SingleYearDifferenceDropsItsYearAfterTheOriginalDataMap) {
   run->settings.MAPORIG = "YES";
   make({{1930, 30}});
   open_outputs();
   make({{1901, 1}}, 2);
   const Records data = data_file();
   EXPECT_EQ(kind_words(data), (Records{"SUBTR DATA", "DIFFERENCD"}));
+  // Word 12 is put back to blanks with words 9 and 10 before the
+  // difference map's title is built.
+  Records words12;
   for (const std::string& r : data) {
-    if (r.starts_with("TITLE 1")) {
-      EXPECT_EQ(r.substr(110), "  1901    ");
-    }
+    if (r.starts_with("TITLE 1")) words12.push_back(r.substr(110));
   }
+  EXPECT_EQ(words12, (Records{"  1901    ", std::string(10, ' ')}));
   // No degrees of freedom of its own: no summary on the original-data map.
   // The difference map and its t-value map have one each.
   EXPECT_EQ(count_with(print_file(), "STATIONS WITH SIGNIFICANT"), 2U);
