@@ -37,14 +37,11 @@ void take_off_converted_mean(Run& run) {
   StationVector& CONV = run.map.CONV;
   const StationVector& XMEAN = run.data.XMEAN;
   const bool temperature = s.CLIVAR == "T";
-  // The mean is converted with 32-bit constants but not rounded before it
-  // comes off; only the result is stored.
   for (std::int32_t i = 0; i < run.data.NOSTA; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    const long double xmean = XMEAN[k];
     if (is_yes(s.METRIC)) {
-      const long double mean = temperature ? xmean * 0.55556F - 17.78F : xmean * 25.4F;
-      CONV[k] = static_cast<float>(CONV[k] - mean);
+      const float mean = temperature ? XMEAN[k] * 0.55556F - 17.78F : XMEAN[k] * 25.4F;
+      CONV[k] -= mean;
     } else if (s.METRIC == "NO ") {
       CONV[k] -= XMEAN[k];
     }

@@ -222,10 +222,8 @@ TEST_F(CommonTailTest, DifferencePassUntransformedMapShowsTheDifferenceInTheUnit
   EXPECT_EQ(data[0].substr(80, 20), " MM.      DENORMLIZD");
   EXPECT_EQ(data[1], std::string(18, ' ') + "  20 YEARS: 1930-1949");
   EXPECT_EQ(data[3], std::string(18, ' ') + "MINUS BASE MAP OF   30 YEARS: 1931");
-  // 25.4 x (mean + spread x difference) less 25.4 x mean. The product is
-  // taken off unrounded: the converted mean, 254.0 in 32 bits, is 253.99999618
-  // before rounding, which leaves 0.000004 where the difference is 0.
-  EXPECT_EQ(data[4], std::string(8, ' ') + "   0.000004 -12.699993 -25.399990 -38.100002 -50.799999");
+  // 25.4 x (mean + spread x difference) less 25.4 x mean.
+  EXPECT_EQ(data[4], std::string(8, ' ') + "   0.000000 -12.699997 -25.399994 -38.100006 -50.800003");
 }
 
 TEST_F(CommonTailTest, DifferencePassTemperatureInDegreesCTakesOffTheConvertedMean) {
