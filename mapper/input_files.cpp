@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "mapper/io.h"
+#include "mapper/routine_scope.h"
 #include "mapper/run_log.h"
 #include "mapper/statistics_maps.h"
 
@@ -15,6 +16,10 @@ constexpr int ID_FILE = 9;
 constexpr int CALIBRATION_FILE = 10;
 constexpr int STATISTICS_FILE = 11;
 constexpr int DATA_FILE = 12;
+
+// The reading is a step of the main routine, whose name its error reports
+// carry; the printed station map that it calls names itself.
+constexpr const char* DRIVER = "QUORVAN";
 
 // The log formats are kept as texts so that their echo shows what they are.
 const FixedText<11> MDFMT{"(1X,18F7.3)"};
@@ -96,8 +101,10 @@ void read_calibration_file(InputData& d) {
 }
 
 void read_statistics_array(StationVector& v, std::int32_t NOSTA) {
-  io::Item values = first_stations(v, NOSTA);
-  io::read(STATISTICS_FILE, "(10F8.3)", values);
+  in_routine(DRIVER, [&] {
+    io::Item values = first_stations(v, NOSTA);
+    io::read(STATISTICS_FILE, "(10F8.3)", values);
+  });
 }
 
 void scale_to_percent(StationVector& v, std::int32_t NOSTA) {
@@ -108,15 +115,19 @@ void read_statistics_arrays(Run& run) {
   InputData& d = run.data;
   read_statistics_array(d.STERR, d.NOSTA);
   if (!is_yes(run.settings.MAPSTATS)) {
-    io::write(RUN_LOG, "(' DUMMY FILE--NO RECONSTRUCTION STATISTICS SAVED')");
-    io::write(RUN_LOG, "(' DUMMY FILE--NO MAPS OF RECONSTRUCTION STATISTICS')");
+    in_routine(DRIVER, [] {
+      io::write(RUN_LOG, "(' DUMMY FILE--NO RECONSTRUCTION STATISTICS SAVED')");
+      io::write(RUN_LOG, "(' DUMMY FILE--NO MAPS OF RECONSTRUCTION STATISTICS')");
+    });
     return;
   }
-  io::write(RUN_LOG, "(1X,A6,I3,A1,1X,A9,1X,'STATS',I3,2I5,A11)", d.SEASN6, d.NOSTA, d.TCLIVAR,
-            d.STTXT, d.NCHRON, d.FIRSTYR, d.LASTYR, STFMT);
-  io::write(RUN_LOG, STFMT, first_stations(d.STERR, d.NOSTA));
+  in_routine(DRIVER, [&] {
+    io::write(RUN_LOG, "(1X,A6,I3,A1,1X,A9,1X,'STATS',I3,2I5,A11)", d.SEASN6, d.NOSTA,
+              d.TCLIVAR, d.STTXT, d.NCHRON, d.FIRSTYR, d.LASTYR, STFMT);
+    io::write(RUN_LOG, STFMT, first_stations(d.STERR, d.NOSTA));
+    build_reconstruction_statistics_words(d, run.titles);
+  });
 
-  build_reconstruction_statistics_words(d, run.titles);
   print_statistics_map(run, StatisticsMap::residual_sd, d.STERR);
   read_statistics_array(d.STATMAP, d.NOSTA);
   scale_to_percent(d.STATMAP, d.NOSTA);
@@ -147,26 +158,31 @@ void read_input_files(Run& run) {
   const PassSettings& s = run.settings;
   InputData& d = run.data;
 
-  d.SEASN6 = s.SEASON;
-  io::write(RUN_LOG, "(' USER DESIRES TO MAP DATA FOR ',A10,I5,A1)", s.SEASON, s.GRID, s.CLIVAR);
-  if (s.CLIVAR == "T" && is_yes(s.PRCNT)) STOPJOB(PGMNAM, FixedText<10>("PRCNT OF T"), 8, RUN_LOG);
+  in_routine(DRIVER, [&] {
+    d.SEASN6 = s.SEASON;
+    io::write(RUN_LOG, "(' USER DESIRES TO MAP DATA FOR ',A10,I5,A1)", s.SEASON, s.GRID,
+              s.CLIVAR);
+    if (s.CLIVAR == "T" && is_yes(s.PRCNT))
+      STOPJOB(PGMNAM, FixedText<10>("PRCNT OF T"), 8, RUN_LOG);
 
-  read_id_file(s, d);
-  read_statistics_header(s, d);
-  io::Item ids = io::elements(d.IDS, count(d.NOSTA));
-  io::read(ID_FILE, "(12A10)", ids);
-  read_calibration_file(d);
+    read_id_file(s, d);
+    read_statistics_header(s, d);
+    io::Item ids = io::elements(d.IDS, count(d.NOSTA));
+    io::read(ID_FILE, "(12A10)", ids);
+    read_calibration_file(d);
+    build_calibration_words(d, run.titles);
+  });
 
-  build_calibration_words(d, run.titles);
   if (is_yes(s.MAPSTATS)) {
     print_statistics_map(run, StatisticsMap::calibration_mean, d.XMEAN);
     print_statistics_map(run, StatisticsMap::calibration_sd, d.XSD);
   } else {
-    io::write(RUN_LOG, "(' NO MAPS OF MEAN AND S.D. OF CALIBRATION PERIOD',/)");
+    in_routine(DRIVER,
+               [] { io::write(RUN_LOG, "(' NO MAPS OF MEAN AND S.D. OF CALIBRATION PERIOD',/)"); });
   }
 
   read_statistics_arrays(run);
-  read_data_file(d);
+  in_routine(DRIVER, [&] { read_data_file(d); });
 }
 
 }  // namespace quorvan

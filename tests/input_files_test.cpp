@@ -555,6 +555,8 @@ TEST(InputFilesRun, BrokenSampleFilesEndTheRun) {
   };
   const std::string blank = testing::blank_first_pass_answers();
   const std::string percent = std::string(6, '\n') + "P\n" + std::string(7, '\n');
+  // No difference maps, and the statistics maps asked for.
+  const std::string statistics = std::string(7, '\n') + "n\n\ny\n\n\n";
   const char* const stop = "Execution terminated : ERROR\n";
   const std::vector<Case> cases = {
       {"percent of T", "TANID.DAT", "", "", percent, stop, 1},
@@ -563,10 +565,16 @@ TEST(InputFilesRun, BrokenSampleFilesEndTheRun) {
       {"362 years", "TANST.DAT", "STATS   1602", "STATS   1600", blank, stop, 1},
       {"season", "TANST.DAT", "  ANNUAL", "  Annual", blank, stop, 1},
       {"statistics grid", "TANST.DAT", " 77 STN", " 76 STN", blank, stop, 1},
+      // The reading is the main routine's: its reports name it, and the
+      // printed map that it calls names itself.
       {"letter in a value", "TANRE.DAT", "1602  0.71", "1602  0.7l", blank,
-       "run-time error 2519 in read_data_file \\(line [0-9]+\\): .*\n", 255},
+       "run-time error 2519 in QUORVAN \\(line [0-9]+\\): .*\n", 255},
       {"calibration file cut short", "TANMD.DAT", "\r\n", "", blank,
-       "run-time error -1 in read_calibration_file \\(line [0-9]+\\): .*\n", 255},
+       "run-time error -1 in QUORVAN \\(line [0-9]+\\): .*\n", 255},
+      {"statistics file without the further arrays", "TANST.DAT", "0.704\r\n", "", statistics,
+       "run-time error -1 in QUORVAN \\(line [0-9]+\\): .*\n", 255},
+      {"map layout unreadable", "TAPE71.DAT", "   50   95", "   5x   95", statistics,
+       "run-time error 2514 in PRINTMP \\(line [0-9]+\\): .*\n", 255},
   };
   const std::filesystem::path data = std::filesystem::path(QUORVAN_SOURCE_DIR) / "data";
   for (const Case& c : cases) {
