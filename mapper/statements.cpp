@@ -67,7 +67,8 @@ Outcome read_items(Exits exits, const Target& from, const FormatText& fmt,
 void write_list(std::string_view text, std::source_location where) {
   run_statement(Exits{}, where, [&] {
     RecordSink& sink = console_sink();
-    const std::string record = " " + std::string(text);
+    std::string record(1, ' ');
+    record.append(text);
     try {
       if (record.size() > sink.capacity()) throw TransferError{ioerr::field_past_record};
       sink.put(record, true);

@@ -536,8 +536,10 @@ std::string write_line(const Statement& s) {
       untouched = value.empty();
       break;
     case UnitKind::text:
-      for (std::size_t r = 0; r < s.unit.records; ++r)
-        value += (r == 0 ? "" : "\n") + run.bytes.substr(r * s.unit.length, s.unit.length);
+      for (std::size_t r = 0; r < s.unit.records; ++r) {
+        if (r > 0) value += '\n';
+        value += run.bytes.substr(r * s.unit.length, s.unit.length);
+      }
       untouched = run.bytes == s.variable;
       break;
   }
