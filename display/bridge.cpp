@@ -2,6 +2,7 @@
 
 #include "display/display.h"
 #include "display/status_messages.h"
+#include "mapper/routine_scope.h"
 
 namespace quorvan::display {
 
@@ -15,16 +16,18 @@ void Display::PREPLOT(std::int32_t NSTA, const StationIds& IDS, const StationVec
     MARKCOPY[i] = MARKS[i].sub<2>(0);
   }
   const TitleLines lines = build_title_lines(TITLE);
-  report_status(scrplot(count, IDCOPY, VAL, lines.TITLE1, lines.TITLE2, MARKCOPY, FMTCODE),
-                console_);
+  const Status status =
+      scrplot(count, IDCOPY, VAL, lines.TITLE1, lines.TITLE2, MARKCOPY, FMTCODE);
+  // The message and its wait are the bridge's own statements.
+  in_routine("PREPLOT", [&] { report_status(status, console_); });
 }
 
 void Display::PRECONT(std::int32_t NSTA, std::int32_t NNEAR, const StationVector& VAL,
                       const MapTitle& TITLE, float CINT, float XMID, float FMTCODE) {
   const TitleLines lines = build_title_lines(TITLE);
-  report_status(scrcont(static_cast<std::int16_t>(NSTA), static_cast<std::int16_t>(NNEAR), VAL,
-                        lines.TITLE1, lines.TITLE2, CINT, XMID, FMTCODE),
-                console_);
+  const Status status = scrcont(static_cast<std::int16_t>(NSTA), static_cast<std::int16_t>(NNEAR),
+                                VAL, lines.TITLE1, lines.TITLE2, CINT, XMID, FMTCODE);
+  in_routine("PRECONT", [&] { report_status(status, console_); });
 }
 
 }  // namespace quorvan::display

@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 
 namespace quorvan::display {
 
@@ -56,7 +59,12 @@ float read_number(std::string_view field) {
     if (digits() > 0) end = i;
   }
   double value = 0.0;
-  std::from_chars(field.data() + body, field.data() + end, value, std::chars_format::general);
+  const auto [_, error] =
+      std::from_chars(field.data() + body, field.data() + end, value, std::chars_format::general);
+  // Out of range leaves the value alone; strtod gives the infinity or the
+  // zero that the overflow or underflow calls for.
+  if (error == std::errc::result_out_of_range)
+    value = std::strtod(std::string(field.substr(body, end - body)).c_str(), nullptr);
   return static_cast<float>(negative ? -value : value);
 }
 

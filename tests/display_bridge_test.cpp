@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "display/status_messages.h"
 #include "display/title_lines.h"
 #include "display_fakes.h"
+#include "mapper/run_errors.h"
 #include "platform/console.h"
 #include "tests/support/redirect.h"
 
@@ -150,6 +152,34 @@ TEST_F(Bridge, FailureMessageOnTheConsoleThenTheEnterWaitTakesOneLine) {
             "\r\n\r\n\r\n\r\n\r\n"
             "\r\nPress ENTER to continue. . .\r\n");
   EXPECT_EQ(next, "next answer");
+}
+
+TEST_F(Bridge, EndOfInputAtTheEnterWaitIsReportedUnderTheBridgeRoutine) {
+  write_file("statmask.bmp", mask_of(0x00));
+  write_file("in", "");
+  IoStatusConsole io_console;
+  Display on_console(screen, io_console);
+  struct Case {
+    std::string routine;
+    std::function<void()> call;
+  };
+  const std::vector<Case> cases{
+      {"PREPLOT", [&] { on_console.PREPLOT(1, ids, values, title, marks, 5.1f); }},
+      {"PRECONT", [&] { on_console.PRECONT(1, 4, values, title, 1.0f, 0.0f, 5.1f); }},
+  };
+  for (const Case& c : cases) {
+    quorvan::testing::stdout_of([&] {
+      const quorvan::testing::Redirect in(STDIN_FILENO, "in", O_RDONLY);
+      try {
+        c.call();
+        ADD_FAILURE() << c.routine << ": no error";
+      } catch (const IoError& e) {
+        EXPECT_EQ(e.number(), ioerr::end_of_file) << c.routine;
+        EXPECT_EQ(e.routine(), c.routine);
+      }
+      platform::end_console_line();
+    });
+  }
 }
 
 TEST_F(Bridge, StationCountAbove96IsHeldToTheTable) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -107,7 +108,8 @@ TEST(ReadNumber, ReadsTheLeadingDecimalNumber) {
                        Case{"+3.", 3.0f}, Case{"  .25", 0.25f}, Case{"1e2", 100.0f},
                        Case{"2.5E-1", 0.25f}, Case{"1e", 1.0f}, Case{"12x45", 12.0f},
                        Case{"abc", 0.0f}, Case{"-", 0.0f}, Case{"", 0.0f}, Case{"inf", 0.0f},
-                       Case{"0x1A", 0.0f}}) {
+                       Case{"0x1A", 0.0f}, Case{"1e400", HUGE_VALF}, Case{"-1e400", -HUGE_VALF},
+                       Case{"1e-400", 0.0f}}) {
     EXPECT_EQ(read_number(c.field), c.value) << c.field;
   }
 }
