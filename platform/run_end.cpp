@@ -66,8 +66,7 @@ void stop(std::string_view text) {
 void pause(std::string_view text) {
   write_error_line(std::string("Execution suspended : ").append(text));
   std::string line;
-  while (read_console_line(line) && line.find_first_not_of(' ') != std::string::npos)
-    run_command(line);
+  while (read_console_line(line) && !line.empty()) run_command(line);
 }
 
 void report_error(int number, std::string_view routine, unsigned line, std::string_view message) {

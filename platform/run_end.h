@@ -15,7 +15,7 @@ inline constexpr int error_status = 255;
 [[noreturn]] void stop(std::string_view text);
 
 // "Execution suspended : TEXT" on standard error, then lines of standard
-// input: an empty (or all-blank) line resumes, any other line is run as
+// input: an empty line resumes, any other line (blanks too) is run as
 // `$COMSPEC -c LINE` (`/bin/sh -c LINE` without COMSPEC) and the pause reads
 // again. End of input resumes, so a pause never waits on a closed input.
 void pause(std::string_view text);

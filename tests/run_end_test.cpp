@@ -153,7 +153,8 @@ TEST(RunEnd, PauseRunsLinesUntilAnEmptyOne) {
   };
   const Case cases[] = {
       {{"pause", "\n"}, "\r\nBEFORE\r\n\r\nAFTER"},
-      {{"pause", "   \r\n"}, "\r\nBEFORE\r\n\r\nAFTER"},
+      // A line of blanks is not empty: it is run, and the pause reads again.
+      {{"pause", "   \r\nprintf 3\n\n"}, "\r\nBEFORE\r\n3\r\nAFTER"},
       // End of input resumes.
       {{"pause", ""}, "\r\nBEFORE\r\n\r\nAFTER"},
       {{"pause", "echo one; echo two\r\nprintf 3\n\n"}, "\r\nBEFORE\r\none\ntwo\n3\r\nAFTER"},
