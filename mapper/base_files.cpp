@@ -12,6 +12,7 @@
 #include "mapper/run_errors.h"
 #include "mapper/run_log.h"
 #include "mapper/statistics.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
@@ -20,8 +21,6 @@ namespace {
 // List entries on the first years record; each further one holds 25.
 constexpr std::int32_t FIRST_ENTRIES = 21;
 
-// The lowest unit of the run's list of BASE files (entry 1).
-constexpr std::int32_t FIRST_BASE_UNIT = 17;
 
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
 

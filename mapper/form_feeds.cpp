@@ -1,12 +1,12 @@
 #include "mapper/form_feeds.h"
 
 #include "mapper/io.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
 namespace {
 
-constexpr int PRINT_FILE = 7;
 const char FORM_FEED = '\f';
 
 }  // namespace

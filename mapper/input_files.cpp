@@ -7,15 +7,12 @@
 #include "mapper/routine_scope.h"
 #include "mapper/run_log.h"
 #include "mapper/statistics_maps.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
 namespace {
 
-constexpr int ID_FILE = 9;
-constexpr int CALIBRATION_FILE = 10;
-constexpr int STATISTICS_FILE = 11;
-constexpr int DATA_FILE = 12;
 
 // The reading is a step of the main routine, whose name its error reports
 // carry; the printed station map that it calls names itself.
@@ -141,14 +138,14 @@ void read_statistics_arrays(Run& run) {
 
 void read_data_file(InputData& d) {
   io::Item rfmt = rfmt_words(d.RFMT);
-  io::read(DATA_FILE, "(8X,I4,1X,I4,1X,I5,6X,I3,5X,A9,/2X,A6,//,10X,I4,/,8A10)", d.RENA, d.RENB,
+  io::read(RECON_DATA_FILE, "(8X,I4,1X,I4,1X,I5,6X,I3,5X,A9,/2X,A6,//,10X,I4,/,8A10)", d.RENA, d.RENB,
            d.RENC, d.REND, d.RETXT1, d.RETXT2, d.RENE, rfmt);
   io::write(RUN_LOG, "(' INPUT FROM RECON DATA FILE ',A6,I5,2X,A9,I5,' CHRON',3I5,/,8A10)",
             d.RETXT2, d.REND, d.RETXT1, d.RENC, d.RENA, d.RENB, d.RENE, rfmt);
   // The year field is read and not looked at: group k fills row k.
   for (std::int32_t r = 1; r <= d.NYRREC; ++r) {
     io::Item year_values = io::strided(d.RECON.at(r, 1), count(d.NOSTA), MAXYRS);
-    io::read(DATA_FILE, d.RFMT, d.IYEAR, year_values);
+    io::read(RECON_DATA_FILE, d.RFMT, d.IYEAR, year_values);
   }
 }
 

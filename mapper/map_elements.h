@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "mapper/run_state.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
-inline constexpr int SELECTED_YEARS = 3;
 
 // What both routines are told about the map.
 struct MapCall {

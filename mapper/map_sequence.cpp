@@ -6,13 +6,12 @@
 #include "mapper/form_feeds.h"
 #include "mapper/io.h"
 #include "mapper/paper_contour.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
 namespace {
 
-constexpr int PRINT_FILE = 7;
-constexpr int DATA_FILE = 16;
 constexpr std::int32_t NNEAR = 4;
 constexpr std::int32_t PRINTED_LINES = 50;
 constexpr std::int32_t PRINTED_COLUMNS = 95;

@@ -9,6 +9,7 @@
 #include "mapper/title_screen.h"
 #include "mapper/units.h"
 #include "platform/run_end.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
@@ -18,10 +19,6 @@ using io::console;
 using io::err_exit;
 using io::Outcome;
 
-constexpr int PRINT_FILE = 7;
-constexpr int RUN_LOG_UNIT = 15;
-constexpr int DATA_FILE = 16;
-constexpr int BASE_FROM_DISK = 17;
 
 bool yes(const FixedText<1>& ans) { return ans == "y" || ans == "Y"; }
 
@@ -71,10 +68,10 @@ void output_files_failed(std::initializer_list<int> unopened) {
 
 void open_output_files(const PassSettings& s) {
   if (!open_output(PRINT_FILE, s.MAPFIL.view())) {
-    output_files_failed({PRINT_FILE, RUN_LOG_UNIT, DATA_FILE});
+    output_files_failed({PRINT_FILE, RUN_LOG, DATA_FILE});
     return;
   }
-  io::open(RUN_LOG_UNIT, "", io::Status::scratch);
+  io::open(RUN_LOG, "", io::Status::scratch);
   if (!open_output(DATA_FILE, s.DATFIL.sub<15>(0).view())) output_files_failed({DATA_FILE});
 }
 
@@ -242,8 +239,8 @@ void choose_listed_base(PassSettings& s) {
 void open_base_from_disk(PassSettings& s) {
   for (;;) {
     ask_name("(' Enter the local file name.  (QUOREF.DAT',        ') ')", s.BASFIL, "QUOREF.DAT");
-    s.RBASUNIT = BASE_FROM_DISK;
-    if (io::open(err_exit, BASE_FROM_DISK, s.BASFIL.view(), io::Status::old_file) == Outcome::ok)
+    s.RBASUNIT = FIRST_BASE_UNIT;
+    if (io::open(err_exit, FIRST_BASE_UNIT, s.BASFIL.view(), io::Status::old_file) == Outcome::ok)
       break;
   }
   s.bases.SAVFIL[0] = FileName20(s.BASFIL.view());

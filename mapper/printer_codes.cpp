@@ -5,14 +5,12 @@
 
 #include "mapper/fixed_text.h"
 #include "mapper/io.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
 namespace {
 
-constexpr int PRINT_FILE = 7;
-constexpr int SETUP_IN = 3;
-constexpr int SETUP_OUT = 4;
 constexpr char ESC = '\x1b';
 
 // One command of printer 5: eight bytes as read from a set-up file.
@@ -34,15 +32,16 @@ void read_setup_file() {
   for (;;) {
     const FixedText<15> PRNFIL = ask_setup_file_name(
         "(' Enter the file name with the printing',            ' command (PRNSET.FIL) ')");
-    if (io::open(io::err_exit, SETUP_IN, PRNFIL.view(), io::Status::old_file) == io::Outcome::ok)
+    if (io::open(io::err_exit, PRINTER_SETUP_IN, PRNFIL.view(), io::Status::old_file) ==
+        io::Outcome::ok)
       break;
   }
   CommandBytes CPICODE{}, LPICODE{};
-  io::read(SETUP_IN, "(8A)", CPICODE);
-  io::read(SETUP_IN, "(8A)", LPICODE);
+  io::read(PRINTER_SETUP_IN, "(8A)", CPICODE);
+  io::read(PRINTER_SETUP_IN, "(8A)", LPICODE);
   io::write(PRINT_FILE, "(8A)", CPICODE);
   io::write(PRINT_FILE, "(8A)", LPICODE);
-  io::close(SETUP_IN);
+  io::close(PRINTER_SETUP_IN);
 }
 
 TypedCodes ask_codes(const char* prompt) {
@@ -85,12 +84,12 @@ void type_commands() {
   for (;;) {
     const FixedText<15> PRNFIL = ask_setup_file_name(
         "(' Enter the file name for this printing ',           'command  (PRNSET.FIL)  ')");
-    if (io::open(io::err_exit, SETUP_OUT, PRNFIL.view(), io::Status::new_file) == io::Outcome::ok)
+    if (io::open(io::err_exit, PRINTER_SETUP_OUT, PRNFIL.view(), io::Status::new_file) == io::Outcome::ok)
       break;
   }
-  write_command(SETUP_OUT, cpi);
-  write_command(SETUP_OUT, lpi);
-  io::close(SETUP_OUT);
+  write_command(PRINTER_SETUP_OUT, cpi);
+  write_command(PRINTER_SETUP_OUT, lpi);
+  io::close(PRINTER_SETUP_OUT);
 }
 
 void set_up_other_printer() {

@@ -12,6 +12,7 @@
 #include "mapper/run_errors.h"
 #include "mapper/run_log.h"
 #include "platform/run_end.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
@@ -19,7 +20,6 @@ namespace {
 
 using io::console;
 
-constexpr int MAP_LAYOUT = 14;
 constexpr const char* DRIVER = "QUORVAN";
 
 bool yes(const FixedText<1>& ans) { return ans == "y" || ans == "Y"; }

@@ -6,10 +6,10 @@
 
 #include "mapper/fixed_text.h"
 #include "mapper/run_state.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
-inline constexpr std::int32_t RUN_LOG = 15;
 
 // The caller name of every fatal stop.
 inline const FixedText<10> PGMNAM{"QUORVAN"};

@@ -1,12 +1,12 @@
 #include "mapper/save_question.h"
 
 #include "mapper/io.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
 namespace {
 
-constexpr std::int32_t RUN_LOG_UNIT = 15;
 
 // The file is created as the next entry; a name that cannot be created is
 // asked again.
@@ -35,7 +35,7 @@ void ask_save(std::int32_t& BASUNIT, BaseFileList& bases) {
             "(N) ')");
   FixedText<1> ANS;
   io::read(io::console, "(A1)", ANS);
-  BASUNIT = RUN_LOG_UNIT;
+  BASUNIT = RUN_LOG;
   if (ANS == "y" || ANS == "Y") {
     if (bases.NSAVFIL < BaseFileList::capacity) {
       save_as_next_entry(BASUNIT, bases);

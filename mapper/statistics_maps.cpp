@@ -7,12 +7,12 @@
 #include "mapper/form_feeds.h"
 #include "mapper/io.h"
 #include "mapper/routine_scope.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
 namespace {
 
-constexpr int PRINT_FILE = 7;
 // The records around each map are the main routine's own.
 constexpr const char* DRIVER = "QUORVAN";
 
