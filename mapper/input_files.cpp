@@ -138,8 +138,8 @@ void read_statistics_arrays(Run& run) {
 
 void read_data_file(InputData& d) {
   io::Item rfmt = rfmt_words(d.RFMT);
-  io::read(RECON_DATA_FILE, "(8X,I4,1X,I4,1X,I5,6X,I3,5X,A9,/2X,A6,//,10X,I4,/,8A10)", d.RENA, d.RENB,
-           d.RENC, d.REND, d.RETXT1, d.RETXT2, d.RENE, rfmt);
+  io::read(RECON_DATA_FILE, "(8X,I4,1X,I4,1X,I5,6X,I3,5X,A9,/2X,A6,//,10X,I4,/,8A10)", d.RENA,
+           d.RENB, d.RENC, d.REND, d.RETXT1, d.RETXT2, d.RENE, rfmt);
   io::write(RUN_LOG, "(' INPUT FROM RECON DATA FILE ',A6,I5,2X,A9,I5,' CHRON',3I5,/,8A10)",
             d.RETXT2, d.REND, d.RETXT1, d.RENC, d.RENA, d.RENB, d.RENE, rfmt);
   // The year field is read and not looked at: group k fills row k.

@@ -84,7 +84,8 @@ void type_commands() {
   for (;;) {
     const FixedText<15> PRNFIL = ask_setup_file_name(
         "(' Enter the file name for this printing ',           'command  (PRNSET.FIL)  ')");
-    if (io::open(io::err_exit, PRINTER_SETUP_OUT, PRNFIL.view(), io::Status::new_file) == io::Outcome::ok)
+    if (io::open(io::err_exit, PRINTER_SETUP_OUT, PRNFIL.view(), io::Status::new_file) ==
+        io::Outcome::ok)
       break;
   }
   write_command(PRINTER_SETUP_OUT, cpi);
