@@ -3,6 +3,7 @@
 #include "display/screen_display.h"
 #include "mapper/program.h"
 #include "platform/coprocessor.h"
+#include "platform/screen.h"
 
 int main() {
 #ifdef QUORVAN_COPROCESSOR_BUILD
@@ -10,6 +11,9 @@ int main() {
 #else
   constexpr quorvan::Build build = quorvan::Build::emulating;
 #endif
-  quorvan::run_program(build, quorvan::platform::coprocessor_present,
-                       quorvan::display::make_screen_display);
+  // The screen is chosen once the coprocessor test has passed.
+  quorvan::run_program(build, quorvan::platform::coprocessor_present, [] {
+    quorvan::platform::select_screen();
+    return quorvan::display::make_screen_display();
+  });
 }

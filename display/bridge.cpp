@@ -2,7 +2,7 @@
 
 #include "display/display.h"
 #include "display/status_messages.h"
-#include "mapper/routine_scope.h"
+#include "io/routine_scope.h"
 
 namespace quorvan::display {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "display/contour_field.h"
+#include "display/contour_lattice.h"
 
 namespace quorvan::display {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "display/class_steps.h"
-#include "display/contour_field.h"
+#include "display/contour_lattice.h"
 #include "display/display.h"
 #include "platform/work_memory.h"
 

@@ -1,5 +1,5 @@
 #include "display/status_console.h"
-#include "mapper/io.h"
+#include "io/statements.h"
 
 namespace quorvan::display {
 

@@ -2,7 +2,7 @@
 // title words.
 #pragma once
 
-#include "mapper/fixed_text.h"
+#include "io/fixed_text.h"
 #include "mapper/screen_maps.h"
 
 namespace quorvan::display {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "mapper/fixed_text.h"
+#include "io/fixed_text.h"
 
 namespace quorvan {
 

@@ -3,11 +3,10 @@
 #include <memory>
 #include <source_location>
 
+#include "io/run_errors.h"
 #include "mapper/run.h"
 #include "mapper/run_driver.h"
-#include "mapper/run_errors.h"
 #include "mapper/run_frame.h"
-#include "platform/screen.h"
 
 namespace quorvan {
 
@@ -18,7 +17,6 @@ void run_program(Build build, bool (*coprocessor_present)(),
       throw IoError(ioerr::no_coprocessor, std::source_location::current(), "QUORVAN");
     });
   }
-  platform::select_screen();
   run_and_end([build, make_screens] {
     auto run = std::make_unique<Run>();
     run->build = build;

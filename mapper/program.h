@@ -11,8 +11,8 @@ namespace quorvan {
 
 // Runs the program and ends the process. The coprocessor build asks
 // `coprocessor_present` before anything else and ends with error 4001 when
-// it answers false. `make_screens`, when given, makes the screen display of
-// the run once the screen has been chosen.
+// it answers false. `make_screens`, when given, chooses the screen and makes
+// the screen display of the run; it is called once that test has passed.
 [[noreturn]] void run_program(Build build, bool (*coprocessor_present)(),
                               std::unique_ptr<ScreenMaps> (*make_screens)() = nullptr);
 

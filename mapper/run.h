@@ -1,7 +1,7 @@
 // One run of the mapping core: everything it keeps from start to stop.
 #pragma once
 
-#include "mapper/printed_map.h"
+#include "mapper/print/printed_map.h"
 #include "mapper/run_state.h"
 #include "mapper/screen_maps.h"
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "mapper/run_errors.h"
-#include "mapper/units.h"
+#include "io/run_errors.h"
+#include "io/units.h"
 #include "platform/run_end.h"
 
 namespace quorvan {

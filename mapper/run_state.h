@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "io/fixed_text.h"
 #include "mapper/capacities.h"
-#include "mapper/fixed_text.h"
 #include "mapper/screen_maps.h"
 
 namespace quorvan {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "mapper/units.h"
+#include "io/units.h"
 #include "platform/console.h"
 #include "tests/support/redirect.h"
 #include "tests/support/run_directory.h"

@@ -1,0 +1,88 @@
+// A format text parsed once into a flat list of elements, which format
+// control walks for every statement that uses the text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/items.h"
+#include "io/run_errors.h"
+
+namespace quorvan::io {
+
+// One data edit descriptor: I, F, E, D, G, A, L or Z with its numbers.
+struct DataEdit {
+  static constexpr std::int64_t none = -1;
+  char letter = 'I';
+  std::int64_t width = none;     // A and Z alone have none
+  std::int64_t digits = none;    // d of F, E, D, G; m of Iw.m
+  std::int64_t exponent = none;  // e of Ew.dEe and Gw.dEe
+};
+
+enum class Op : std::uint8_t {
+  data,          // a data edit descriptor, `count` times
+  literal,       // apostrophe text or nH
+  skip,          // nX
+  tab,           // Tn
+  tab_left,      // TLn
+  tab_right,     // TRn
+  slash,
+  colon,
+  backslash,
+  scale,         // kP
+  blanks_null,   // BN
+  blanks_zero,   // BZ
+  sign_default,  // S, SS
+  sign_plus,     // SP
+  group,         // "(" of an inner group, `count` times
+  group_end,     // its ")"
+  end,           // the final ")"
+};
+
+struct FormatElement {
+  Op op = Op::end;
+  std::int64_t count = 1;  // repeat of data and group; n of X, T, TL, TR; k of P
+  DataEdit edit{};
+  std::string text;        // a literal's characters
+  bool hollerith = false;  // the literal was nH
+  std::size_t match = 0;   // group <-> group_end
+};
+
+struct Format {
+  std::vector<FormatElement> elements;  // the last one is Op::end
+  // Where control goes back to when the final ")" is met with items left.
+  std::size_t reversion = 0;
+  bool reversion_has_data = false;
+};
+
+// Parses a format text; throws TransferError with the format error number.
+Format parse_format(std::string_view text);
+
+// The parsed form of a text, parsed once and then shared.
+std::shared_ptr<const Format> cached_format(std::string_view text);
+
+// The error number when `edit` cannot edit an item of `kind`, else 0.
+inline int kind_mismatch(const DataEdit& edit, ItemKind kind) {
+  switch (edit.letter) {
+    case 'I': return kind == ItemKind::integer ? 0 : ioerr::i_not_integer;
+    case 'L': return kind == ItemKind::logical ? 0 : ioerr::l_not_logical;
+    case 'F':
+    case 'E':
+    case 'D':
+    case 'G': return kind == ItemKind::real ? 0 : ioerr::f_not_real;
+    default: return 0;  // A and Z take any item
+  }
+}
+
+// The width of a field: A alone takes the item's length, Z alone twice it.
+inline std::int64_t field_width(const DataEdit& edit, const Item& item) {
+  if (edit.width != DataEdit::none) return edit.width;
+  const auto len = static_cast<std::int64_t>(item.size);
+  return edit.letter == 'Z' ? 2 * len : len;
+}
+
+}  // namespace quorvan::io

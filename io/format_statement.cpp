@@ -1,0 +1,158 @@
+#include "io/format_statement.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "io/edit_input.h"
+#include "io/edit_output.h"
+#include "io/format_control.h"
+
+namespace quorvan::io {
+
+namespace {
+
+// Positions are 0-based columns; a column must stay a 32-bit whole number.
+std::int64_t checked(std::int64_t position) {
+  if (position >= std::numeric_limits<std::int32_t>::max())
+    throw TransferError{ioerr::position_past_record};
+  return position;
+}
+
+std::int64_t moved(std::int64_t position, Op how, std::int64_t n) {
+  switch (how) {
+    case Op::tab: return checked(std::max<std::int64_t>(n - 1, 0));
+    case Op::tab_left: return std::max<std::int64_t>(position - n, 0);
+    default: return checked(position + n);  // nX, TRn
+  }
+}
+
+class OutputRecord final : public RecordActions {
+ public:
+  explicit OutputRecord(RecordSink& sink)
+      : sink_(sink), capacity_(static_cast<std::int64_t>(sink.capacity())) {}
+
+  void field(const DataEdit& edit, const Modes& modes, const Item& item, std::size_t index) {
+    const std::int64_t width = field_width(edit, item);
+    if (position_ >= capacity_) throw TransferError{ioerr::position_past_record};
+    if (position_ + width > capacity_) throw TransferError{ioerr::field_past_record};
+    place(edit_output(edit, width, modes, item, index));
+  }
+
+  void literal(const FormatElement& e) override {
+    if (position_ + static_cast<std::int64_t>(e.text.size()) > capacity_ && !e.text.empty())
+      throw TransferError{ioerr::literal_past_record};
+    place(e.text);
+  }
+  void move(Op how, std::int64_t n) override {
+    position_ = moved(position_, how, n);
+    // Columns passed count toward the record, also at its end.
+    length_ = std::max(length_, position_);
+  }
+  void next_record() override { emit(true); }
+  void unterminated() override { unterminated_ = true; }
+
+  // The statement's last record.
+  void finish() { emit(!unterminated_); }
+
+ private:
+  void place(std::string_view chars) {
+    if (chars.empty()) return;  // 0H and zero-width fields write nothing
+    const auto at = static_cast<std::size_t>(position_);
+    if (chars_.size() < at + chars.size()) chars_.resize(at + chars.size(), ' ');
+    chars_.replace(at, chars.size(), chars);
+    position_ += static_cast<std::int64_t>(chars.size());
+    length_ = std::max(length_, position_);
+  }
+
+  void emit(bool terminated) {
+    // Skips and tabs may run past the capacity without writing a field.
+    if (length_ > capacity_) throw TransferError{ioerr::field_past_record};
+    chars_.resize(static_cast<std::size_t>(length_), ' ');
+    sink_.put(chars_, terminated);
+    chars_.clear();
+    position_ = length_ = 0;
+    capacity_ = static_cast<std::int64_t>(sink_.capacity());
+  }
+
+  RecordSink& sink_;
+  std::int64_t capacity_;
+  std::string chars_;
+  std::int64_t position_ = 0;
+  std::int64_t length_ = 0;
+  bool unterminated_ = false;
+};
+
+class InputRecord final : public RecordActions {
+ public:
+  explicit InputRecord(RecordSource& source) : source_(source) { next_record(); }
+
+  void field(const DataEdit& edit, const Modes& modes, const Item& item, std::size_t index) {
+    const std::int64_t width = field_width(edit, item);
+    const auto size = static_cast<std::int64_t>(chars_.size());
+    std::string_view present;
+    if (position_ < size)
+      present = std::string_view(chars_).substr(static_cast<std::size_t>(position_),
+                                                static_cast<std::size_t>(std::min(width, size - position_)));
+    std::int64_t blanks = width - static_cast<std::int64_t>(present.size());
+    std::int64_t advance = width;
+    // A comma ends a field early, except in an A field; the next field
+    // starts after it.
+    if (const auto comma = present.find(','); edit.letter != 'A' && comma != std::string_view::npos) {
+      present = present.substr(0, comma);
+      blanks = 0;
+      advance = static_cast<std::int64_t>(comma) + 1;
+    }
+    edit_input(edit, present, blanks, modes, item, index);
+    position_ = checked(position_ + advance);
+  }
+
+  void literal(const FormatElement& e) override {
+    throw TransferError{e.hollerith ? ioerr::hollerith_on_input : ioerr::literal_on_input};
+  }
+  void move(Op how, std::int64_t n) override { position_ = moved(position_, how, n); }
+  void next_record() override {
+    if (source_.get(chars_) == RecordStatus::end_of_file)
+      throw TransferError{ioerr::end_of_file};
+    position_ = 0;
+  }
+  void unterminated() override {}
+
+ private:
+  RecordSource& source_;
+  std::string chars_;
+  std::int64_t position_ = 0;
+};
+
+template <class Record>
+void transfer(const Format& format, std::span<const Item> items, Record& record) {
+  FormatControl control(format, record);
+  for (const Item& item : items)
+    for (std::size_t i = 0; i < item.count; ++i) record.field(control.next_edit(), control.modes(), item, i);
+  control.finish();
+}
+
+}  // namespace
+
+void write_records(const Format& format, std::span<const Item> items, RecordSink& sink) {
+  try {
+    OutputRecord record(sink);
+    transfer(format, items, record);
+    record.finish();
+  } catch (...) {
+    sink.end_statement();
+    throw;
+  }
+  sink.end_statement();
+}
+
+void read_records(const Format& format, std::span<const Item> items, RecordSource& source) {
+  // The rest of the last record is left unread: the next statement starts
+  // with the next record.
+  InputRecord record(source);
+  transfer(format, items, record);
+}
+
+}  // namespace quorvan::io

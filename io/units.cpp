@@ -1,0 +1,137 @@
+#include "io/units.h"
+
+#include <string>
+
+#include "io/run_errors.h"
+#include "platform/files.h"
+#include "platform/scratch_files.h"
+
+namespace quorvan::io {
+
+namespace {
+
+using platform::Found;
+using platform::OpenMode;
+
+// The number, and the unit built, of one opening.
+struct Opening {
+  int error = 0;
+  std::unique_ptr<FileUnit> unit;
+};
+
+Opening failed(int error) { return Opening{error, nullptr}; }
+
+class DiscardSink final : public RecordSink {
+ public:
+  void put(std::string_view, bool) override {}
+};
+
+Opening connect(int unit, std::string_view name, Status status) {
+  name = platform::trim_name(name);
+  switch (status) {
+    case Status::old_file: {
+      if (name.empty()) return failed(ioerr::open_old_no_name);
+      platform::HostFile host = platform::find_file(name);
+      if (host.found != Found::file) return failed(ioerr::open_old_missing);
+      return Opening{0, std::make_unique<FileUnit>(std::move(host.path), status, platform::File{})};
+    }
+    case Status::new_file: {
+      if (name.empty()) return failed(ioerr::open_new_no_name);
+      platform::HostFile host = platform::find_file(name);
+      if (host.found != Found::nothing) return failed(ioerr::open_new_exists);
+      auto file = platform::File::open(host.path, OpenMode::create_new);
+      if (!file) return failed(ioerr::file_refused);
+      return Opening{0, std::make_unique<FileUnit>(std::move(host.path), status, std::move(*file))};
+    }
+    case Status::scratch: {
+      if (!name.empty()) return failed(ioerr::open_scratch_named);
+      // A file of that name left by an earlier run is emptied and reused.
+      platform::HostFile host = platform::find_file("fort" + std::to_string(unit));
+      auto file = platform::File::open(host.path, OpenMode::create_empty);
+      if (!file) return failed(ioerr::file_refused);
+      platform::register_scratch(host.path);
+      return Opening{0, std::make_unique<FileUnit>(std::move(host.path), status, std::move(*file))};
+    }
+  }
+  return failed(ioerr::file_refused);
+}
+
+}  // namespace
+
+int UnitTable::open(int unit, std::string_view name, Status status) {
+  close(unit);
+  Opening opening = connect(unit, name, status);
+  if (opening.unit) units_.emplace(unit, std::move(opening.unit));
+  return opening.error;
+}
+
+void UnitTable::rewind(int unit) {
+  if (auto it = units_.find(unit); it != units_.end()) it->second->rewind();
+}
+
+void UnitTable::close(int unit) {
+  discarded_.erase(unit);
+  if (auto it = units_.find(unit); it != units_.end()) {
+    it->second->close();
+    units_.erase(it);
+  }
+}
+
+void UnitTable::close_all() {
+  for (auto& [number, unit] : units_) unit->close();
+  units_.clear();
+  discarded_.clear();
+}
+
+void UnitTable::discard(int unit) {
+  close(unit);
+  discarded_.insert(unit);
+}
+
+FileUnit& UnitTable::connected(int unit) {
+  auto it = units_.find(unit);
+  if (it == units_.end()) throw TransferError{ioerr::unit_not_connected};
+  return *it->second;
+}
+
+RecordSink& UnitTable::sink(int unit) {
+  if (discarded_.contains(unit)) {
+    static DiscardSink dropped;
+    return dropped;
+  }
+  FileUnit& u = connected(unit);
+  u.open_for_write();
+  return u;
+}
+
+RecordSource& UnitTable::source(int unit) {
+  FileUnit& u = connected(unit);
+  u.open_for_read();
+  return u;
+}
+
+UnitTable& units() {
+  static UnitTable table;
+  return table;
+}
+
+RecordSink& unit_sink(int unit) { return units().sink(unit); }
+RecordSource& unit_source(int unit) { return units().source(unit); }
+
+void open(int unit, std::string_view name, Status status, std::source_location where) {
+  if (const int error = units().open(unit, name, status); error != 0) throw IoError(error, where);
+}
+
+Outcome open(Exits exits, int unit, std::string_view name, Status status,
+             std::source_location where) {
+  const int error = units().open(unit, name, status);
+  if (error == 0) return Outcome::ok;
+  if (!exits.error) throw IoError(error, where);
+  return Outcome::error;
+}
+
+void rewind(int unit, std::source_location) { units().rewind(unit); }
+
+void close(int unit, std::source_location) { units().close(unit); }
+
+}  // namespace quorvan::io

@@ -1,0 +1,47 @@
+// The unit table: which unit numbers are connected to which files. Any
+// number of units may be connected at once, each on its own position.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string_view>
+
+#include "io/file_unit.h"
+#include "io/records.h"
+#include "io/statements.h"
+
+namespace quorvan::io {
+
+class UnitTable {
+ public:
+  // Connects `unit`, first disconnecting whatever it was connected to.
+  // 0 when connected, else the error number (the unit is then left
+  // unconnected).
+  int open(int unit, std::string_view name, Status status);
+  // Rewinding or closing a unit that is not connected does nothing.
+  void rewind(int unit);
+  void close(int unit);
+  void close_all();
+  // Leaves `unit` unconnected but taking writes, which it drops: an output
+  // file that could not be opened, after the user was told. An open
+  // connects it again.
+  void discard(int unit);
+
+  // Open the file of an "OLD" unit at its first transfer. Throw
+  // TransferError: unit_not_connected, or the error of that opening.
+  RecordSink& sink(int unit);
+  RecordSource& source(int unit);
+
+ private:
+  FileUnit& connected(int unit);
+  // Node-based, so a unit's sink and source stay where they are while other
+  // units open and close.
+  std::map<int, std::unique_ptr<FileUnit>> units_;
+  std::set<int> discarded_;
+};
+
+// The units of the run, the ones that the program's statements use.
+UnitTable& units();
+
+}  // namespace quorvan::io

@@ -1,0 +1,251 @@
+#include "io/units.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "io/run_errors.h"
+#include "tests/support/temp_dir.h"
+
+namespace quorvan::io {
+namespace {
+
+namespace fs = std::filesystem;
+using quorvan::testing::InDirectory;
+using quorvan::testing::read_bytes;
+using quorvan::testing::TempDir;
+using quorvan::testing::write_bytes;
+
+class Units : public ::testing::Test {
+ protected:
+  void put(int unit, std::string_view record) { table.sink(unit).put(record, true); }
+
+  // Each record read as "r:TEXT", up to the first "EOF" or "ERR:N", or
+  // `limit` records.
+  std::vector<std::string> read_all(int unit, int limit = 10) {
+    std::vector<std::string> got;
+    for (int i = 0; i < limit; ++i) {
+      std::string record;
+      try {
+        if (table.source(unit).get(record) == RecordStatus::end_of_file) {
+          got.push_back("EOF");
+          break;
+        }
+        got.push_back("r:" + record);
+      } catch (const TransferError& e) {
+        got.push_back("ERR:" + std::to_string(e.number));
+        break;
+      }
+    }
+    return got;
+  }
+
+  TempDir dir;
+  InDirectory here{dir.path()};
+  UnitTable table;
+};
+
+TEST_F(Units, OpenChecksStatusAndName) {
+  fs::create_directory("SUBDIR");
+  write_bytes("EXISTS.DAT", "keep\r\n");
+  struct Case {
+    Status status;
+    std::string_view name;
+    int error;
+  };
+  const Case cases[] = {
+      {Status::old_file, "", ioerr::open_old_no_name},
+      {Status::old_file, "          ", ioerr::open_old_no_name},
+      {Status::old_file, "missing.dat", ioerr::open_old_missing},
+      {Status::old_file, "subdir", ioerr::open_old_missing},
+      {Status::old_file, "exists.dat     ", 0},
+      {Status::new_file, "   ", ioerr::open_new_no_name},
+      {Status::new_file, "Exists.Dat", ioerr::open_new_exists},
+      {Status::new_file, "SubDir", ioerr::open_new_exists},
+      {Status::new_file, "fresh.dat", 0},
+      {Status::scratch, "LOG", ioerr::open_scratch_named},
+      {Status::scratch, "    ", 0},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(table.open(9, k.name, k.status), k.error) << k.name;
+    // A failed open leaves the unit unconnected.
+    if (k.error != 0) {
+      EXPECT_THROW(table.sink(9), TransferError) << k.name;
+    }
+  }
+  EXPECT_EQ(read_bytes("EXISTS.DAT"), "keep\r\n");
+}
+
+TEST_F(Units, NewCreatesTheNameAsTypedAtOnce) {
+  ASSERT_EQ(table.open(7, "Quorvn.Out     ", Status::new_file), 0);
+  EXPECT_TRUE(fs::exists("Quorvn.Out"));
+  EXPECT_EQ(read_bytes("Quorvn.Out"), "");
+}
+
+TEST_F(Units, OldIsEmptiedByItsFirstWriteInTheExistingFile) {
+  write_bytes("PRINT.OUT", "old 1\r\nold 2\r\nold 3\r\n");
+  ASSERT_EQ(table.open(7, "print.out", Status::old_file), 0);
+  table.rewind(7);
+  EXPECT_EQ(read_bytes("PRINT.OUT"), "old 1\r\nold 2\r\nold 3\r\n");
+  put(7, "NEW ");
+  // In the file as soon as it is written, and no second file made.
+  EXPECT_EQ(read_bytes("PRINT.OUT"), "NEW \r\n");
+  EXPECT_FALSE(fs::exists("print.out"));
+}
+
+TEST_F(Units, ReadsAndWritesShareOnePosition) {
+  write_bytes("READ.DAT", "a\r\nb\r\nc\r\n");
+  ASSERT_EQ(table.open(3, "READ.DAT", Status::old_file), 0);
+  EXPECT_EQ(read_all(3, 1), std::vector<std::string>{"r:a"});
+  put(3, "X");
+  EXPECT_EQ(read_bytes("READ.DAT"), "a\r\nX\r\nc\r\n");
+  EXPECT_EQ(read_all(3), (std::vector<std::string>{"r:c", "EOF"}));
+}
+
+TEST_F(Units, RewindNeverShortensTheFile) {
+  ASSERT_EQ(table.open(3, "READ.DAT", Status::new_file), 0);
+  for (auto r : {"one", "two", "three"}) put(3, r);
+  table.rewind(3);
+  put(3, "ONE");
+  EXPECT_EQ(read_bytes("READ.DAT"), "ONE\r\ntwo\r\nthree\r\n");
+  EXPECT_EQ(read_all(3), (std::vector<std::string>{"r:two", "r:three", "EOF"}));
+  table.rewind(3);
+  EXPECT_EQ(read_all(3, 1), std::vector<std::string>{"r:ONE"});
+}
+
+TEST_F(Units, UnterminatedRecordHasNoLineEnd) {
+  ASSERT_EQ(table.open(16, "DISPLAY.OUT", Status::new_file), 0);
+  table.sink(16).put("AB", false);
+  put(16, "CD");
+  put(16, "");
+  EXPECT_EQ(read_bytes("DISPLAY.OUT"), "ABCD\r\n\r\n");
+}
+
+TEST_F(Units, CutsRecordsAtCarriageReturnLineFeed) {
+  const std::string a1000(1000, 'a');
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> got;
+    std::vector<std::string> then;  // read after the first stop
+  };
+  const std::vector<Case> cases = {
+      {"", {"EOF"}, {"EOF"}},
+      {"abc\r\n\r\nx\ry\nz \r\n", {"r:abc", "r:", "r:x\ry\nz ", "EOF"}, {"EOF"}},
+      {"abc\r\n\x1amore\r\n", {"r:abc", "EOF"}, {"EOF"}},
+      {"\x1a\r\nabc\r\n", {"EOF"}, {"EOF"}},
+      {"abc\r\nno end", {"r:abc", "ERR:3023"}, {"ERR:3023"}},
+      {"abc\r", {"ERR:3023"}, {"ERR:3023"}},
+      {std::string(1024, 'a') + "\r\n", {"r:" + std::string(1024, 'a'), "EOF"}, {"EOF"}},
+      // The record too long is passed over.
+      {std::string(1025, 'a') + "\r\nok\r\n", {"ERR:3024"}, {"r:ok", "EOF"}},
+      {std::string(5000, 'a'), {"ERR:3023"}, {"ERR:3023"}},
+      // A line end split across the file's read chunks.
+      {a1000 + "\r\n" + a1000 + "\r\n" + a1000 + "\r\n" + a1000 + "\r\n" + std::string(87, 'b') +
+           "\r\nc\r\n",
+       {"r:" + a1000, "r:" + a1000, "r:" + a1000, "r:" + a1000, "r:" + std::string(87, 'b'), "r:c",
+        "EOF"},
+       {"EOF"}},
+  };
+  for (const Case& k : cases) {
+    write_bytes("IN.DAT", k.bytes);
+    ASSERT_EQ(table.open(9, "IN.DAT", Status::old_file), 0);
+    EXPECT_EQ(read_all(9), k.got) << k.bytes.substr(0, 20);
+    EXPECT_EQ(read_all(9), k.then) << k.bytes.substr(0, 20);
+  }
+}
+
+TEST_F(Units, AWriteAfterEndOfFileGoesThere) {
+  write_bytes("IN.DAT", "a\r\n\x1a");
+  ASSERT_EQ(table.open(9, "IN.DAT", Status::old_file), 0);
+  EXPECT_EQ(read_all(9), (std::vector<std::string>{"r:a", "EOF"}));
+  put(9, "b");
+  EXPECT_EQ(read_bytes("IN.DAT"), "a\r\nb\r\n");
+}
+
+TEST_F(Units, ScratchIsFortAndUnitNumberDeletedAtClose) {
+  write_bytes("fort15", "left by an earlier run\r\n");
+  ASSERT_EQ(table.open(15, "", Status::scratch), 0);
+  EXPECT_EQ(read_bytes("fort15"), "");
+  put(15, "LOG");
+  EXPECT_EQ(read_bytes("fort15"), "LOG\r\n");
+  table.close(15);
+  EXPECT_FALSE(fs::exists("fort15"));
+
+  // Reopening a unit disconnects its old file first.
+  ASSERT_EQ(table.open(15, "", Status::scratch), 0);
+  write_bytes("OTHER.DAT", "x\r\n");
+  ASSERT_EQ(table.open(15, "other.dat", Status::old_file), 0);
+  EXPECT_FALSE(fs::exists("fort15"));
+  EXPECT_EQ(read_all(15, 1), std::vector<std::string>{"r:x"});
+
+  ASSERT_EQ(table.open(14, "", Status::scratch), 0);
+  table.close_all();
+  EXPECT_FALSE(fs::exists("fort14"));
+  EXPECT_TRUE(fs::exists("OTHER.DAT"));
+}
+
+TEST_F(Units, TransferNeedsAConnectedUnit) {
+  const auto number = [&](auto transfer) {
+    try {
+      transfer();
+    } catch (const TransferError& e) {
+      return e.number;
+    }
+    return 0;
+  };
+  EXPECT_EQ(number([&] { table.sink(8); }), ioerr::unit_not_connected);
+  EXPECT_EQ(number([&] { table.source(8); }), ioerr::unit_not_connected);
+  table.rewind(8);
+  table.close(8);
+
+  ASSERT_EQ(table.open(8, "A.DAT", Status::new_file), 0);
+  table.close(8);
+  EXPECT_EQ(number([&] { table.sink(8); }), ioerr::unit_not_connected);
+
+  // An "OLD" file removed before the first read.
+  write_bytes("GONE.DAT", "x\r\n");
+  ASSERT_EQ(table.open(8, "GONE.DAT", Status::old_file), 0);
+  fs::remove("GONE.DAT");
+  EXPECT_EQ(number([&] { table.source(8); }), ioerr::open_old_missing);
+}
+
+TEST_F(Units, ADiscardedUnitDropsItsWritesUntilOpenedAgain) {
+  table.discard(7);
+  put(7, "dropped");
+  put(7, "dropped too");
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  ASSERT_EQ(table.open(7, "MAP.OUT", Status::new_file), 0);
+  put(7, "kept");
+  EXPECT_EQ(read_bytes("MAP.OUT"), "kept\r\n");
+  table.discard(7);
+  put(7, "dropped");
+  EXPECT_EQ(read_bytes("MAP.OUT"), "kept\r\n");
+  table.close(7);
+  EXPECT_THROW(table.sink(7), TransferError);
+}
+
+TEST_F(Units, TwoUnitsOnOneFileSeeEachOthersRecords) {
+  ASSERT_EQ(table.open(18, "QUOREF.DAT", Status::new_file), 0);
+  ASSERT_EQ(table.open(17, "QUOREF.DAT", Status::old_file), 0);
+  put(18, "first");
+  EXPECT_EQ(read_all(17), (std::vector<std::string>{"r:first", "EOF"}));
+  put(18, "second");
+  EXPECT_EQ(read_all(17), (std::vector<std::string>{"r:second", "EOF"}));
+}
+
+TEST_F(Units, OpenStatementThrowsOrTakesItsErrorExit) {
+  try {
+    io::open(9, "NONE.DAT", Status::old_file);
+    FAIL() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.number(), ioerr::open_old_missing);
+  }
+  EXPECT_EQ(io::open(err_exit, 9, "NONE.DAT", Status::old_file), Outcome::error);
+  EXPECT_EQ(io::open(err_exit, 9, "NONE.DAT", Status::new_file), Outcome::ok);
+  unit_sink(9).put("R", true);
+  io::close(9);
+  EXPECT_EQ(read_bytes("NONE.DAT"), "R\r\n");
+}
+
+}  // namespace
+}  // namespace quorvan::io

@@ -1,0 +1,29 @@
+#include "mapper/print/form_feeds.h"
+
+#include <gtest/gtest.h>
+
+#include "io/statements.h"
+#include "tests/support/temp_dir.h"
+
+namespace quorvan {
+namespace {
+
+using testing::InDirectory;
+using testing::read_bytes;
+using testing::TempDir;
+
+TEST(FormFeeds, EveryFormatWritesOneRecordAndOnlyPrinterFourSeparates) {
+  TempDir dir;
+  InDirectory in(dir.path());
+  io::open(7, "QUORVN.OUT", io::Status::new_file);
+  write_page_end(FormFeedFormat::plain);
+  write_page_end(FormFeedFormat::one_slash);
+  write_page_end(FormFeedFormat::two_slashes);
+  for (int printer : {1, 3, 5, 7}) write_separation(printer, FormFeedFormat::two_slashes);
+  write_separation(4, FormFeedFormat::one_slash);
+  io::close(7);
+  EXPECT_EQ(read_bytes(dir / "QUORVN.OUT"), "\f\r\n\f\r\n\f\r\n\f\r\n");
+}
+
+}  // namespace
+}  // namespace quorvan
