@@ -1,117 +1,34 @@
 // One contour screen map of the 96 bundled stations on an off-screen raster,
-// beside plain stdio writing and reading the same work files in the same
-// order with no computation: the floor that the map's file traffic sets.
+// in a directory of its own and in one holding 5,000 other files (each work
+// file's name is matched without regard to case), beside plain stdio writing
+// and reading the same work files in the same order with no computation:
+// the floor that the map's file traffic sets.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <vector>
 
-#include "display/display.h"
-#include "platform/raster_screen.h"
+#include "bench/bench_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace quorvan;
-
-bool failed = false;
-
-void fail(benchmark::State& state, const std::string& why) {
-  failed = true;
-  state.SkipWithError(why.c_str());
-}
-
-// A raster whose key wait ends at once and writes nothing.
-class OffScreen final : public platform::RasterScreen {
- public:
-  OffScreen() : RasterScreen(platform::Adapter::vga) {}
-  void wait_key() override {}
-};
-
-class QuietConsole final : public display::StatusConsole {
- public:
-  void write_first_line(std::string_view) override {}
-  void write_line(std::string_view) override {}
-  void write_gap() override {}
-  void wait_enter() override {}
-};
-
-// A scratch directory holding the screen's station list and mask, current
-// for the life of the object.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "quorvan-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    const fs::path data = fs::path(QUORVAN_SOURCE_DIR) / "data";
-    for (const char* name : {"station.lst", "statmask.bmp"})
-      fs::copy_file(data / name, dir_ / name);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  ~Scratch() {
-    fs::current_path(old_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
- private:
-  fs::path dir_;
-  fs::path old_;
-};
-
-// The 96 stations of station.lst in its order, valued by the calibration
-// means of the annual precipitation set.
-struct Stations {
-  StationIds ids{};
-  StationVector values{};
-  int count = 0;
-};
-
-Stations bundled_stations() {
-  Stations s;
-  const fs::path data = fs::path(QUORVAN_SOURCE_DIR) / "data";
-  std::ifstream list(data / "station.lst");
-  std::string line;
-  while (s.count < NROWC && std::getline(list, line))
-    s.ids[s.count++] = StationId(line.substr(0, 9));
-  std::ifstream means(data / "RANMD.DAT");
-  for (int k = 0; k < s.count; ++k) means >> s.values[k];
-  return s;
-}
+using namespace quorvan::bench;
 
 void BM_ContourScreenMap(benchmark::State& state) {
-  const Scratch scratch;
-  const Stations st = bundled_stations();
-  if (st.count != NROWC) return fail(state, "station.lst does not hold 96 stations");
-  OffScreen screen;
-  QuietConsole console;
-  display::Display display(screen, console);
-  const std::vector<display::MarkPair> marks(NROWC, display::MarkPair("* "));
-  const auto n = static_cast<std::int16_t>(st.count);
-  if (display.scrplot(n, st.ids, st.values, "STATION VALUES", "", marks, 5.1f) != 0)
-    return fail(state, "the station-value map failed");
-  float low = 0.0f;
-  float high = 0.0f;
-  display::minmax(n, st.values, low, high);
-  const float CINT = (high - low) / 12.0f;
-  const float XMID = (high + low) / 2.0f;
+  const Scratch scratch(static_cast<int>(state.range(0)));
+  BundledMaps maps;
+  if (!maps.station_map()) return fail(state, "the station-value map failed");
   for (auto _ : state) {
-    if (display.scrcont(n, 4, st.values, "CONTOURS", "", CINT, XMID, 5.1f) != 0)
-      return fail(state, "the contour map failed");
+    if (!maps.contour_map()) return fail(state, "the contour map failed");
   }
-  benchmark::DoNotOptimize(screen.raster());
+  benchmark::DoNotOptimize(maps.raster());
 }
-BENCHMARK(BM_ContourScreenMap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ContourScreenMap)
+    ->ArgName("other_files")
+    ->Arg(0)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 bool put(std::FILE* f, const std::vector<char>& piece, int times) {
   for (int i = 0; i < times; ++i)
@@ -167,11 +84,3 @@ void BM_StdioWorkFiles(benchmark::State& state) {
 BENCHMARK(BM_StdioWorkFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return failed ? 1 : 0;
-}
