@@ -9,8 +9,19 @@
 
 namespace quorvan::platform {
 
-// False, with the reason in `error`, when the file cannot be written; no
-// partly written file is left then.
-bool write_png(const std::filesystem::path& path, const Raster& raster, std::string& error);
+// How the pixel rows are filtered and deflated. Every packing is lossless
+// and decodes to the same indexes; they differ in time and size only (the
+// figures are in bench/png_image_bench.cpp).
+enum class PngPacking {
+  run_length,       // zlib's run-length strategy on unfiltered rows: the fastest
+  run_length_up,    // the same on rows filtered by the row above: smaller, slower
+  fast_deflate,     // zlib level 1, default strategy, unfiltered rows
+  library_default,  // libpng's and zlib's defaults throughout
+};
+
+// False, with the reason in `error`, when the file cannot be written or a
+// pixel is no colour number; no partly written file is left then.
+bool write_png(const std::filesystem::path& path, const Raster& raster, std::string& error,
+               PngPacking packing = PngPacking::run_length);
 
 }  // namespace quorvan::platform
