@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -12,19 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/directory_listings.h"
+
 namespace quorvan::platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return ascii_lower(x) == ascii_lower(y);
-         });
-}
 
 Found kind_of(const fs::path& p) {
   struct stat st {};
@@ -37,20 +30,10 @@ bool entry_exists(const fs::path& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
-// The entry of `dir` named `part` apart from case; the exact name wins, and
-// of several that differ only in case the first in byte order, so that the
-// choice does not depend on the order the directory lists them in.
+// The entry of `dir` named `part` apart from case; the exact name wins.
 std::optional<std::string> match_in(const fs::path& dir, const std::string& part) {
   if (entry_exists(dir / part)) return part;
-  std::error_code ec;
-  fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec);
-  if (ec) return std::nullopt;
-  std::optional<std::string> best;
-  for (const auto& entry : it) {
-    std::string name = entry.path().filename().string();
-    if (same_ignoring_case(name, part) && (!best || name < *best)) best = std::move(name);
-  }
-  return best;
+  return entry_ignoring_case(dir, part);
 }
 
 std::vector<std::string> split_parts(std::string_view rest) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
+#include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan::platform {
@@ -72,6 +74,79 @@ TEST_F(FindFile, RootedNameWithoutDriveIsAnAbsolutePath) {
   const HostFile f = find_file((dir / "CDIR" / "TRID.DAT").string());
   EXPECT_EQ(f.path, dir / "cdir" / "trid.dat");
   EXPECT_EQ(f.found, Found::file);
+}
+
+// Each step changes the directory as another program would, through the
+// shell, and resolves a name at once, with no pause between them: what an
+// earlier resolution learnt of the directory must not stand in the way.
+TEST_F(FindFile, FollowsChangesMadeByOthersBetweenTwoResolutions) {
+  struct Step {
+    std::string change;  // a shell command; empty for none
+    std::string_view name;
+    fs::path path;
+    Found found;
+  };
+  const Step steps[] = {
+      {"", ".\\contour.pt1", fs::path(".") / "contour.pt1", Found::nothing},
+      {": > CONTOUR.PT1", ".\\contour.pt1", fs::path(".") / "CONTOUR.PT1", Found::file},
+      {"mv CONTOUR.PT1 Contour.Pt1", ".\\contour.pt1", fs::path(".") / "Contour.Pt1", Found::file},
+      {": > CONTOUR.pt1", ".\\contour.pt1", fs::path(".") / "CONTOUR.pt1", Found::file},
+      {"rm CONTOUR.pt1", ".\\contour.pt1", fs::path(".") / "Contour.Pt1", Found::file},
+      {"rm Contour.Pt1", ".\\contour.pt1", fs::path(".") / "contour.pt1", Found::nothing},
+      {"mkdir WORK", "work\\a.dat", fs::path("WORK") / "a.dat", Found::nothing},
+      {": > WORK/A.DAT", "work\\a.dat", fs::path("WORK") / "A.DAT", Found::file},
+      {"mv WORK Work2", "work2\\a.dat", fs::path("Work2") / "A.DAT", Found::file},
+      {"rm -r Work2 && mkdir Work2 && : > Work2/a.Dat", "work2\\a.dat", fs::path("Work2") / "a.Dat",
+       Found::file},
+      {"rm -r Work2 && mkdir WORK2", "work2\\a.dat", fs::path("WORK2") / "a.dat", Found::nothing},
+      {"mkdir WORK2/SUB", "work2\\sub", fs::path("WORK2") / "SUB", Found::directory},
+      {"mv WORK2/SUB Sub && : > Sub/X", "sub\\x", fs::path("Sub") / "X", Found::file},
+      {"rm MIX.DAT", "mix.DAT", "Mix.dat", Found::file},
+      {": > CONTOUR.PT1", ".\\contour.pt1", fs::path(".") / "CONTOUR.PT1", Found::file},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    if (!step.change.empty()) {
+      const auto shell = quorvan::testing::run_process("/bin/sh", {"-c", step.change}, "");
+      ASSERT_EQ(shell.status, 0) << shell.err;
+    }
+    // Once to learn the directory as it now is, once to resolve from that.
+    for (int twice = 0; twice < 2; ++twice) {
+      const HostFile f = find_file(step.name);
+      EXPECT_EQ(f.path, step.path) << step.name;
+      EXPECT_EQ(f.found, step.found) << step.name;
+    }
+  }
+}
+
+TEST_F(FindFile, FollowsChangesInEachOfManyDirectories) {
+  std::string create_all;
+  for (int i = 0; i < 12; ++i) {
+    const std::string d = "d" + std::to_string(i);
+    fs::create_directory(dir / d);
+    EXPECT_EQ(find_file(d + "\\z").found, Found::nothing) << d;
+    create_all += ": > " + d + "/Z; ";
+  }
+  ASSERT_EQ(quorvan::testing::run_process("/bin/sh", {"-c", create_all}, "").status, 0);
+  for (int i = 0; i < 12; ++i) {
+    const std::string d = "d" + std::to_string(i);
+    EXPECT_EQ(find_file(d + "\\z").path, fs::path(d) / "Z");
+  }
+}
+
+TEST(FindFileAfterChdir, ResolvesInTheDirectoryThatIsNowCurrent) {
+  const TempDir one;
+  const TempDir two;
+  write_bytes(one / "Name.TXT", "1");
+  write_bytes(two / "NAME.txt", "2");
+  for (int round = 0; round < 2; ++round) {
+    {
+      const InDirectory here(one.path());
+      EXPECT_EQ(find_file("name.txt").path, "Name.TXT");
+    }
+    const InDirectory here(two.path());
+    EXPECT_EQ(find_file("name.txt").path, "NAME.txt");
+  }
 }
 
 TEST(FileOpen, CreateNewRefusesAnExistingNameAndExistingNeedsTheFile) {
