@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "bench/bench_support.h"
 #include "platform/png_image.h"
@@ -20,30 +21,39 @@ void BM_ScreenPng(benchmark::State& state, Shown shown, PngPacking packing) {
   const Scratch scratch;
   BundledMaps maps;
   if (!maps.station_map()) return fail(state, "the station-value map failed");
-  if (shown == Shown::contour_map && !maps.contour_map()) return fail(state, "the contour map failed");
+  if (shown == Shown::contour_map && !maps.contour_map())
+    return fail(state, "the contour map failed");
   // A new file each time, as a session writes them: rewriting one file
   // would time the file system's handling of a truncated file instead.
   std::filesystem::path file;
   std::string error;
   for (auto _ : state) {
     file = scratch.path() / ("screen-" + std::to_string(state.iterations()) + ".png");
-    if (!quorvan::platform::write_png(file, maps.raster(), error, packing)) return fail(state, error);
+    if (!quorvan::platform::write_png(file, maps.raster(), error, packing))
+      return fail(state, error);
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
 
-#define SCREEN_PNG(shown, packing)                                                         \
-  BENCHMARK_CAPTURE(BM_ScreenPng, shown/packing, Shown::shown, PngPacking::packing) \
-      ->Unit(benchmark::kMillisecond)                                                      \
-      ->UseRealTime()
-
-SCREEN_PNG(station_map, library_default);
-SCREEN_PNG(station_map, fast_deflate);
-SCREEN_PNG(station_map, run_length_up);
-SCREEN_PNG(station_map, run_length);
-SCREEN_PNG(contour_map, library_default);
-SCREEN_PNG(contour_map, fast_deflate);
-SCREEN_PNG(contour_map, run_length_up);
-SCREEN_PNG(contour_map, run_length);
+// Named BM_ScreenPng/<screen>/<packing>: the libraries' defaults first, the
+// packing that screens use last.
+const bool registered = [] {
+  const std::pair<Shown, const char*> screens[] = {{Shown::station_map, "station_map"},
+                                                   {Shown::contour_map, "contour_map"}};
+  const std::pair<PngPacking, const char*> packings[] = {
+      {PngPacking::library_default, "library_default"},
+      {PngPacking::fast_deflate, "fast_deflate"},
+      {PngPacking::run_length_up, "run_length_up"},
+      {PngPacking::run_length, "run_length"}};
+  for (const auto& [shown, screen_name] : screens) {
+    for (const auto& [packing, packing_name] : packings) {
+      const std::string name = std::string("BM_ScreenPng/") + screen_name + "/" + packing_name;
+      benchmark::RegisterBenchmark(name.c_str(), BM_ScreenPng, shown, packing)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+  }
+  return true;
+}();
 
 }  // namespace
