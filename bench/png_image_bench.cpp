@@ -3,6 +3,7 @@
 // file and its size in bytes.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -23,16 +24,22 @@ void BM_ScreenPng(benchmark::State& state, Shown shown, PngPacking packing) {
   if (!maps.station_map()) return fail(state, "the station-value map failed");
   if (shown == Shown::contour_map && !maps.contour_map())
     return fail(state, "the contour map failed");
-  // A new file each time, as a session writes them: rewriting one file
-  // would time the file system's handling of a truncated file instead.
-  std::filesystem::path file;
+  // A new file each time, as a session writes them, removed untimed: a
+  // file rewritten in place would time the file system's handling of a
+  // truncated file, and thousands kept its write-back to the disk.
+  std::uintmax_t bytes = 0;
   std::string error;
   for (auto _ : state) {
-    file = scratch.path() / ("screen-" + std::to_string(state.iterations()) + ".png");
+    const std::filesystem::path file =
+        scratch.path() / ("screen-" + std::to_string(state.iterations()) + ".png");
     if (!quorvan::platform::write_png(file, maps.raster(), error, packing))
       return fail(state, error);
+    state.PauseTiming();
+    bytes = std::filesystem::file_size(file);
+    std::filesystem::remove(file);
+    state.ResumeTiming();
   }
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 // Named BM_ScreenPng/<screen>/<packing>: the libraries' defaults first, the
