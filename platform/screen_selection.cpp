@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/environment.h"
 #include "platform/no_screen.h"
 #include "platform/png_screen.h"
 #include "platform/window_screen.h"
@@ -18,11 +19,7 @@ std::unique_ptr<Screen>& selected() {
 }
 
 bool display_named() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
+  return environment_value("DISPLAY") || environment_value("WAYLAND_DISPLAY");
 }
 
 std::unique_ptr<Screen> open_window(std::string& error) {
@@ -80,9 +77,7 @@ std::unique_ptr<Screen> open_screen(const ScreenChoice& choice, std::string& err
 }
 
 void select_screen() {
-  const char* raw = std::getenv(variable);
-  const std::optional<std::string_view> value =
-      raw != nullptr ? std::optional<std::string_view>(raw) : std::nullopt;
+  const std::optional<std::string_view> value = environment_value(variable);
   const auto choice = parse_screen_choice(value);
   if (!choice) refuse(*value, "not a screen; use window, png:DIR, none or auto");
   std::string error;

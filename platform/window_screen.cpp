@@ -6,8 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/environment.h"
 #include "platform/palette.h"
 #include "platform/raster_screen.h"
 
@@ -141,12 +144,36 @@ class WindowScreen final : public RasterScreen {
   bool shown_ = false;
 };
 
+// SDL tries its video drivers in turn, and the Wayland library complains
+// on standard error where it finds no compositor: Wayland is tried only
+// where a Wayland display is named, and no driver where no display is.
+// SDL_VIDEODRIVER, when set, chooses instead. Gives the X display that
+// alone is tried, if so; false, with the reason, when nothing is to be
+// tried.
+bool choose_video_driver(std::optional<std::string_view>& x_only, std::string& error) {
+  x_only.reset();
+  if (environment_value("SDL_VIDEODRIVER")) return true;
+  const auto x_display = environment_value("DISPLAY");
+  const bool wayland = environment_value("WAYLAND_DISPLAY").has_value();
+  if (!x_display && !wayland) {
+    error = "no display is named (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return false;
+  }
+  // An empty hint lets SDL choose; a hint outlives the video subsystem.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "" : "x11");
+  if (!wayland) x_only = x_display;
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Screen> open_window_screen(std::string& error) {
+  std::optional<std::string_view> x_only;
+  if (!choose_video_driver(x_only, error)) return nullptr;
   auto video = std::make_unique<VideoSubsystem>();
   if (!video->ok()) {
     error = SDL_GetError();
+    if (x_only) error = "cannot reach the X display " + std::string(*x_only) + " (" + error + ")";
     return nullptr;
   }
   const int scale = scale_to_fit();
