@@ -14,8 +14,16 @@ constexpr std::size_t chunk_size = 4096;
 
 }  // namespace
 
-FileUnit::FileUnit(std::filesystem::path path, Status status, platform::File file)
-    : path_(std::move(path)), status_(status), file_(std::move(file)) {}
+std::string file_description(std::string_view name, const std::filesystem::path& path) {
+  std::error_code failure;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, failure);
+  const std::filesystem::path shown = failure ? path : absolute.lexically_normal();
+  return std::string(name) + " (resolved to " + shown.string() + ")";
+}
+
+FileUnit::FileUnit(std::string name, std::filesystem::path path, Status status,
+                   platform::File file)
+    : name_(std::move(name)), path_(std::move(path)), status_(status), file_(std::move(file)) {}
 
 void FileUnit::open_first(platform::OpenMode mode) {
   if (file_.is_open()) return;
@@ -25,7 +33,8 @@ void FileUnit::open_first(platform::OpenMode mode) {
   }
   std::error_code ec;
   const bool gone = mode == platform::OpenMode::existing && !std::filesystem::exists(path_, ec);
-  throw TransferError{gone ? ioerr::open_old_missing : ioerr::file_refused};
+  throw TransferError{gone ? ioerr::open_old_missing : ioerr::file_refused,
+                      file_description(name_, path_)};
 }
 
 void FileUnit::put(std::string_view record, bool terminated) {

@@ -13,11 +13,16 @@
 
 namespace quorvan::io {
 
+// A file as an error report names it: the name as typed, then the path it
+// resolved to, e.g. "C:TANID.DAT (resolved to /data/TANID.DAT)".
+std::string file_description(std::string_view name, const std::filesystem::path& path);
+
 class FileUnit final : public RecordSink, public RecordSource {
  public:
-  // `file` is open for "NEW" and "SCRATCH"; an "OLD" unit opens its file at
-  // its first transfer.
-  FileUnit(std::filesystem::path path, Status status, platform::File file);
+  // `name` is the name as typed, `path` the file it names. `file` is open
+  // for "NEW" and "SCRATCH"; an "OLD" unit opens its file at its first
+  // transfer.
+  FileUnit(std::string name, std::filesystem::path path, Status status, platform::File file);
 
   // The record and CR LF (no CR LF when not `terminated`), at the position.
   void put(std::string_view record, bool terminated) override;
@@ -39,6 +44,7 @@ class FileUnit final : public RecordSink, public RecordSource {
   // The bytes from `at` into `chunk`; false at the end of the file.
   bool fill(std::uint64_t at, std::string& chunk);
 
+  std::string name_;
   std::filesystem::path path_;
   Status status_;
   platform::File file_;

@@ -33,7 +33,7 @@ Outcome run_statement(Exits exits, const std::source_location& where, Body&& bod
   } catch (const TransferError& e) {
     if (e.number == ioerr::end_of_file ? exits.end : exits.error)
       return e.number == ioerr::end_of_file ? Outcome::end : Outcome::error;
-    throw IoError(e.number, where);
+    throw IoError(e.number, where, {}, e.detail);
   }
 }
 

@@ -14,6 +14,7 @@ namespace quorvan::io {
 // it into IoError at its own source location, or into its error or end exit.
 struct TransferError {
   int number;
+  std::string detail = {};  // as IoError's
 };
 
 // Most characters a file or console record may hold.

@@ -16,7 +16,7 @@ void in_routine(const char* routine, Body&& body) {
   try {
     body();
   } catch (const IoError& e) {
-    throw IoError(e.number(), e.where(), std::string(routine));
+    throw IoError(e.number(), e.where(), std::string(routine), e.detail());
   }
 }
 

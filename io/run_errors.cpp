@@ -13,11 +13,18 @@ std::string what_text(int number, const std::source_location& where) {
 
 }  // namespace
 
-IoError::IoError(int number, std::source_location where, std::string routine)
+IoError::IoError(int number, std::source_location where, std::string routine, std::string detail)
     : std::runtime_error(what_text(number, where)),
       number_(number),
       where_(where),
-      routine_(routine.empty() ? routine_name(where) : std::move(routine)) {}
+      routine_(routine.empty() ? routine_name(where) : std::move(routine)),
+      detail_(std::move(detail)) {}
+
+std::string IoError::message() const {
+  std::string text(error_message(number_));
+  if (!detail_.empty()) text.append(": ").append(detail_);
+  return text;
+}
 
 std::string routine_name(const std::source_location& where) {
   std::string_view f = where.function_name();

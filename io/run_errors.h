@@ -60,21 +60,27 @@ inline constexpr int no_coprocessor = 4001;
 
 // An error that ends the run with the report "run-time error N in ROUTINE
 // (line L): MESSAGE" and exit status 255. `where` is the statement's place
-// in the source; the routine is taken from it unless given.
+// in the source; the routine is taken from it unless given. `detail` says
+// what the error concerns where the number alone does not, e.g. the file
+// that could not be opened.
 class IoError : public std::runtime_error {
  public:
   explicit IoError(int number,
                    std::source_location where = std::source_location::current(),
-                   std::string routine = {});
+                   std::string routine = {}, std::string detail = {});
   int number() const { return number_; }
   const std::source_location& where() const { return where_; }
   // The routine named in the report, e.g. "INPUT2".
   const std::string& routine() const { return routine_; }
+  const std::string& detail() const { return detail_; }
+  // The report's MESSAGE: the number's text, then ": " and the detail.
+  std::string message() const;
 
  private:
   int number_;
   std::source_location where_;
   std::string routine_;
+  std::string detail_;
 };
 
 // A stop with a text: "Execution terminated : TEXT", exit status 1.

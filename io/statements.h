@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <source_location>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -117,6 +118,11 @@ enum class Status { old_file, new_file, scratch };
 void open(int unit, std::string_view name, Status status,
           std::source_location where = std::source_location::current());
 [[nodiscard]] Outcome open(Exits exits, int unit, std::string_view name, Status status,
+                           std::source_location where = std::source_location::current());
+// The same, giving in `message` what the error report would say of a
+// failure taken by the error exit: what failed and for which file.
+[[nodiscard]] Outcome open(Exits exits, int unit, std::string_view name, Status status,
+                           std::string& message,
                            std::source_location where = std::source_location::current());
 void rewind(int unit, std::source_location where = std::source_location::current());
 void close(int unit, std::source_location where = std::source_location::current());

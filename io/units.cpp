@@ -13,13 +13,22 @@ namespace {
 using platform::Found;
 using platform::OpenMode;
 
-// The number, and the unit built, of one opening.
+// The number and the file concerned, or the unit built, of one opening.
 struct Opening {
   int error = 0;
   std::unique_ptr<FileUnit> unit;
+  std::string file;
 };
 
-Opening failed(int error) { return Opening{error, nullptr}; }
+Opening failed(int error, std::string_view name = {}, const platform::HostFile& host = {}) {
+  return Opening{error, nullptr, name.empty() ? std::string() : file_description(name, host.path)};
+}
+
+Opening opened(std::string_view name, platform::HostFile host, Status status, platform::File file) {
+  return Opening{0, std::make_unique<FileUnit>(std::string(name), std::move(host.path), status,
+                                               std::move(file)),
+                 {}};
+}
 
 class DiscardSink final : public RecordSink {
  public:
@@ -32,25 +41,26 @@ Opening connect(int unit, std::string_view name, Status status) {
     case Status::old_file: {
       if (name.empty()) return failed(ioerr::open_old_no_name);
       platform::HostFile host = platform::find_file(name);
-      if (host.found != Found::file) return failed(ioerr::open_old_missing);
-      return Opening{0, std::make_unique<FileUnit>(std::move(host.path), status, platform::File{})};
+      if (host.found != Found::file) return failed(ioerr::open_old_missing, name, host);
+      return opened(name, std::move(host), status, platform::File{});
     }
     case Status::new_file: {
       if (name.empty()) return failed(ioerr::open_new_no_name);
       platform::HostFile host = platform::find_file(name);
-      if (host.found != Found::nothing) return failed(ioerr::open_new_exists);
+      if (host.found != Found::nothing) return failed(ioerr::open_new_exists, name, host);
       auto file = platform::File::open(host.path, OpenMode::create_new);
-      if (!file) return failed(ioerr::file_refused);
-      return Opening{0, std::make_unique<FileUnit>(std::move(host.path), status, std::move(*file))};
+      if (!file) return failed(ioerr::file_refused, name, host);
+      return opened(name, std::move(host), status, std::move(*file));
     }
     case Status::scratch: {
-      if (!name.empty()) return failed(ioerr::open_scratch_named);
+      if (!name.empty()) return failed(ioerr::open_scratch_named, name, platform::find_file(name));
       // A file of that name left by an earlier run is emptied and reused.
-      platform::HostFile host = platform::find_file("fort" + std::to_string(unit));
+      const std::string scratch = "fort" + std::to_string(unit);
+      platform::HostFile host = platform::find_file(scratch);
       auto file = platform::File::open(host.path, OpenMode::create_empty);
-      if (!file) return failed(ioerr::file_refused);
+      if (!file) return failed(ioerr::file_refused, scratch, host);
       platform::register_scratch(host.path);
-      return Opening{0, std::make_unique<FileUnit>(std::move(host.path), status, std::move(*file))};
+      return opened(scratch, std::move(host), status, std::move(*file));
     }
   }
   return failed(ioerr::file_refused);
@@ -58,10 +68,11 @@ Opening connect(int unit, std::string_view name, Status status) {
 
 }  // namespace
 
-int UnitTable::open(int unit, std::string_view name, Status status) {
+int UnitTable::open(int unit, std::string_view name, Status status, std::string* file) {
   close(unit);
   Opening opening = connect(unit, name, status);
   if (opening.unit) units_.emplace(unit, std::move(opening.unit));
+  if (file != nullptr) *file = std::move(opening.file);
   return opening.error;
 }
 
@@ -119,14 +130,24 @@ RecordSink& unit_sink(int unit) { return units().sink(unit); }
 RecordSource& unit_source(int unit) { return units().source(unit); }
 
 void open(int unit, std::string_view name, Status status, std::source_location where) {
-  if (const int error = units().open(unit, name, status); error != 0) throw IoError(error, where);
+  std::string message;
+  (void)open(Exits{}, unit, name, status, message, where);
 }
 
 Outcome open(Exits exits, int unit, std::string_view name, Status status,
              std::source_location where) {
-  const int error = units().open(unit, name, status);
+  std::string message;
+  return open(exits, unit, name, status, message, where);
+}
+
+Outcome open(Exits exits, int unit, std::string_view name, Status status, std::string& message,
+             std::source_location where) {
+  std::string file;
+  const int error = units().open(unit, name, status, &file);
   if (error == 0) return Outcome::ok;
-  if (!exits.error) throw IoError(error, where);
+  IoError failure(error, where, {}, std::move(file));
+  if (!exits.error) throw failure;
+  message = failure.message();
   return Outcome::error;
 }
 

@@ -17,8 +17,9 @@ class UnitTable {
  public:
   // Connects `unit`, first disconnecting whatever it was connected to.
   // 0 when connected, else the error number (the unit is then left
-  // unconnected).
-  int open(int unit, std::string_view name, Status status);
+  // unconnected) and, in `file` when given, the file_description() of the
+  // file it concerns (empty when no name was needed and none given).
+  int open(int unit, std::string_view name, Status status, std::string* file = nullptr);
   // Rewinding or closing a unit that is not connected does nothing.
   void rewind(int unit);
   void close(int unit);

@@ -17,7 +17,7 @@ void run_and_end(const std::function<void()>& body) {
     io::units().close_all();
     platform::stop(s.text());
   } catch (const IoError& e) {
-    platform::report_error(e.number(), e.routine(), e.where().line(), error_message(e.number()));
+    platform::report_error(e.number(), e.routine(), e.where().line(), e.message());
   } catch (const std::exception& e) {
     platform::report_internal_error(e.what());
   }

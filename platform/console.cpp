@@ -79,6 +79,12 @@ bool read_console_line(std::string& line) {
 
 bool console_line_open() { return line_open.load(std::memory_order_relaxed); }
 
+void write_error_note(std::string_view text) {
+  std::string line(text);
+  line.push_back('\n');
+  write_all(STDERR_FILENO, line);
+}
+
 void end_console_line() {
   if (line_open.exchange(false)) write_all(STDOUT_FILENO, "\r\n");
 }

@@ -26,6 +26,10 @@ bool console_line_open();
 // texts begin, written only when the line is open.
 void end_console_line();
 
+// One line on standard error, the console line left as it is: a note
+// beside the dialogue that adds nothing to what the console shows.
+void write_error_note(std::string_view text);
+
 // All of `bytes` to a descriptor, retrying where the system writes less.
 // Async-signal-safe.
 void write_all(int fd, std::string_view bytes);

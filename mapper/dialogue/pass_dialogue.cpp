@@ -1,6 +1,7 @@
 #include "mapper/dialogue/pass_dialogue.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "io/routine_scope.h"
@@ -9,6 +10,7 @@
 #include "mapper/dialogue/title_screen.h"
 #include "mapper/print/printer_codes.h"
 #include "mapper/unit_numbers.h"
+#include "platform/console.h"
 #include "platform/run_end.h"
 
 namespace quorvan {
@@ -130,7 +132,9 @@ FixedText<1> ask_drive() {
 }
 
 // Units 9 to 12 on the four files of the data set, in order; false at the
-// first that cannot be opened.
+// first that cannot be opened, which is named on standard error: the
+// console's own line does not say which file is missing, nor where it was
+// looked for.
 bool open_input_files(const FixedText<1>& DRIVE, const PassSettings& s) {
   FixedText<11> FILID, FILMD, FILST, FILRE;
   io::write(io::internal(FILID), "(A1,1H:,A1,A2,'ID.DAT')", DRIVE, s.CLIVAR, s.SEASON);
@@ -139,8 +143,11 @@ bool open_input_files(const FixedText<1>& DRIVE, const PassSettings& s) {
   io::write(io::internal(FILRE), "(A1,1H:,A1,A2,'RE.DAT')", DRIVE, s.CLIVAR, s.SEASON);
   int unit = 9;
   for (const FixedText<11>* name : {&FILID, &FILMD, &FILST, &FILRE}) {
-    if (io::open(err_exit, unit++, name->view(), io::Status::old_file) != Outcome::ok)
+    std::string message;
+    if (io::open(err_exit, unit++, name->view(), io::Status::old_file, message) != Outcome::ok) {
+      platform::write_error_note(message);
       return false;
+    }
   }
   return true;
 }
@@ -152,7 +159,11 @@ void choose_data_set(PassSettings& s) {
     const FixedText<1> DRIVE = ask_drive();
     // A season that no answer has named yet has no files: the user is
     // asked again, as for a missing file.
-    if (known_season(s.SEASON) && open_input_files(DRIVE, s)) break;
+    if (!known_season(s.SEASON)) {
+      platform::write_error_note("no season chosen yet: answer AN, WI, SP, SU or AU");
+    } else if (open_input_files(DRIVE, s)) {
+      break;
+    }
     io::write_list(" Can not find that file, try another ");
   }
   s.GRID = s.CLIVAR == "T" ? 77 : 96;

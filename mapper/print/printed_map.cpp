@@ -34,7 +34,7 @@ void PRINTMP::operator()(std::int32_t NOSTA, const StationIds& IDS, const Statio
   } catch (const IoError& e) {
     // The report names the routine, not the helper that ran the statement.
     if (e.routine() == "PRINTMP") throw;
-    throw IoError(e.number(), e.where(), "PRINTMP");
+    throw IoError(e.number(), e.where(), "PRINTMP", e.detail());
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "io/routine_scope.h"
+
 namespace quorvan {
 namespace {
 
@@ -20,6 +22,20 @@ TEST(IoError, CarriesNumberAndRoutine) {
   EXPECT_EQ(e.number(), 2514);
   EXPECT_EQ(e.routine(), "CONVERT");
   EXPECT_FALSE(error_message(2514).empty());
+  EXPECT_EQ(e.message(), error_message(2514));
+}
+
+// Reported under the routine's own name, the error still says which file.
+TEST(IoError, KeepsItsDetailUnderTheRoutinesName) {
+  try {
+    in_routine("INPUT2", [] {
+      throw IoError(ioerr::open_old_missing, CONVERT(1), {}, "A.DAT (resolved to /d/A.DAT)");
+    });
+    FAIL() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.routine(), "INPUT2");
+    EXPECT_EQ(e.message(), "file not found (status OLD): A.DAT (resolved to /d/A.DAT)");
+  }
 }
 
 }  // namespace

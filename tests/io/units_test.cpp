@@ -48,26 +48,34 @@ class Units : public ::testing::Test {
 TEST_F(Units, OpenChecksStatusAndName) {
   fs::create_directory("SUBDIR");
   write_bytes("EXISTS.DAT", "keep\r\n");
+  const std::string here = fs::current_path().string();
   struct Case {
     Status status;
     std::string_view name;
     int error;
+    std::string file;  // what a failure names: as typed, then as found
   };
   const Case cases[] = {
-      {Status::old_file, "", ioerr::open_old_no_name},
-      {Status::old_file, "          ", ioerr::open_old_no_name},
-      {Status::old_file, "missing.dat", ioerr::open_old_missing},
-      {Status::old_file, "subdir", ioerr::open_old_missing},
-      {Status::old_file, "exists.dat     ", 0},
-      {Status::new_file, "   ", ioerr::open_new_no_name},
-      {Status::new_file, "Exists.Dat", ioerr::open_new_exists},
-      {Status::new_file, "SubDir", ioerr::open_new_exists},
-      {Status::new_file, "fresh.dat", 0},
-      {Status::scratch, "LOG", ioerr::open_scratch_named},
-      {Status::scratch, "    ", 0},
+      {Status::old_file, "", ioerr::open_old_no_name, ""},
+      {Status::old_file, "          ", ioerr::open_old_no_name, ""},
+      {Status::old_file, "missing.dat", ioerr::open_old_missing,
+       "missing.dat (resolved to " + here + "/missing.dat)"},
+      {Status::old_file, "subdir", ioerr::open_old_missing, "subdir (resolved to " + here + "/SUBDIR)"},
+      {Status::old_file, "q:.\\SubDir\\none.dat ", ioerr::open_old_missing,
+       "q:.\\SubDir\\none.dat (resolved to " + here + "/SUBDIR/none.dat)"},
+      {Status::old_file, "exists.dat     ", 0, ""},
+      {Status::new_file, "   ", ioerr::open_new_no_name, ""},
+      {Status::new_file, "Exists.Dat", ioerr::open_new_exists,
+       "Exists.Dat (resolved to " + here + "/EXISTS.DAT)"},
+      {Status::new_file, "SubDir", ioerr::open_new_exists, "SubDir (resolved to " + here + "/SUBDIR)"},
+      {Status::new_file, "fresh.dat", 0, ""},
+      {Status::scratch, "LOG", ioerr::open_scratch_named, "LOG (resolved to " + here + "/LOG)"},
+      {Status::scratch, "    ", 0, ""},
   };
   for (const Case& k : cases) {
-    EXPECT_EQ(table.open(9, k.name, k.status), k.error) << k.name;
+    std::string file = "unchanged";
+    EXPECT_EQ(table.open(9, k.name, k.status, &file), k.error) << k.name;
+    EXPECT_EQ(file, k.file) << k.name;
     // A failed open leaves the unit unconnected.
     if (k.error != 0) {
       EXPECT_THROW(table.sink(9), TransferError) << k.name;
@@ -202,11 +210,18 @@ TEST_F(Units, TransferNeedsAConnectedUnit) {
   table.close(8);
   EXPECT_EQ(number([&] { table.sink(8); }), ioerr::unit_not_connected);
 
-  // An "OLD" file removed before the first read.
+  // An "OLD" file removed before the first read: its opening fails then,
+  // and says which file.
   write_bytes("GONE.DAT", "x\r\n");
-  ASSERT_EQ(table.open(8, "GONE.DAT", Status::old_file), 0);
+  ASSERT_EQ(table.open(8, "gone.dat", Status::old_file), 0);
   fs::remove("GONE.DAT");
-  EXPECT_EQ(number([&] { table.source(8); }), ioerr::open_old_missing);
+  try {
+    table.source(8);
+    ADD_FAILURE() << "no error";
+  } catch (const TransferError& e) {
+    EXPECT_EQ(e.number, ioerr::open_old_missing);
+    EXPECT_EQ(e.detail, "gone.dat (resolved to " + fs::current_path().string() + "/GONE.DAT)");
+  }
 }
 
 TEST_F(Units, ADiscardedUnitDropsItsWritesUntilOpenedAgain) {
@@ -234,12 +249,17 @@ TEST_F(Units, TwoUnitsOnOneFileSeeEachOthersRecords) {
 }
 
 TEST_F(Units, OpenStatementThrowsOrTakesItsErrorExit) {
+  const std::string none = "NONE.DAT (resolved to " + fs::current_path().string() + "/NONE.DAT)";
   try {
     io::open(9, "NONE.DAT", Status::old_file);
     FAIL() << "no error";
   } catch (const IoError& e) {
     EXPECT_EQ(e.number(), ioerr::open_old_missing);
+    EXPECT_EQ(e.message(), "file not found (status OLD): " + none);
   }
+  std::string message;
+  EXPECT_EQ(io::open(err_exit, 9, "NONE.DAT", Status::old_file, message), Outcome::error);
+  EXPECT_EQ(message, "file not found (status OLD): " + none);
   EXPECT_EQ(io::open(err_exit, 9, "NONE.DAT", Status::old_file), Outcome::error);
   EXPECT_EQ(io::open(err_exit, 9, "NONE.DAT", Status::new_file), Outcome::ok);
   unit_sink(9).put("R", true);

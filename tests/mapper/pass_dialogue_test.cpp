@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "io/run_errors.h"
@@ -224,23 +225,31 @@ TEST(PassDialogue, ListedBaseFileIsChosenByNameAndRewound) {
 
 // The season and input files in the built program: a season never named
 // and a missing file both bring the not-found line and the season question
-// again; the drive letter names the directory of the files.
+// again, and say on standard error what was not found where; the drive
+// letter names the directory of the files.
 TEST(PassDialogue, SeasonDriveAndInputFiles) {
   using testing::data_set_questions;
   using testing::not_found;
   struct Case {
     const char* answers;  // season, variable and drive, up to the form menu
     Lines shown;
+    std::string err;  // before the report of the end of the answers
   };
+  const std::string missing = "file not found (status OLD): ";
   const Case cases[] = {
-      {"An\n\n\nAN\n\n\n", data_set_questions() + not_found() + data_set_questions()},
+      {"An\n\n\nAN\n\n\n", data_set_questions() + not_found() + data_set_questions(),
+       "no season chosen yet: answer AN, WI, SP, SU or AU\n"},
       {"\nx\nt\n\n",
        testing::season_question() + testing::variable_question() + testing::variable_question() +
-           testing::drive_question()},
-      {"\n\nb\n\n\n\n", data_set_questions() + not_found() + data_set_questions()},
-      {"\n\na\n", data_set_questions()},
-      {"wi\n\n\n\n\n\n", data_set_questions() + not_found() + data_set_questions()},
-      {"\nr\n\n\n\n\n", data_set_questions() + not_found() + data_set_questions()},
+           testing::drive_question(),
+       ""},
+      {"\n\nb\n\n\n\n", data_set_questions() + not_found() + data_set_questions(),
+       missing + "b:TANID.DAT (resolved to DIR/drive_b/TANID.DAT)\n"},
+      {"\n\na\n", data_set_questions(), ""},
+      {"wi\n\n\n\n\n\n", data_set_questions() + not_found() + data_set_questions(),
+       missing + "C:TWIID.DAT (resolved to DIR/TWIID.DAT)\n"},
+      {"\nr\n\n\n\n\n", data_set_questions() + not_found() + data_set_questions(),
+       missing + "C:RANID.DAT (resolved to DIR/RANID.DAT)\n"},
   };
   for (const Case& k : cases) {
     RunDirectory dir;
@@ -262,6 +271,8 @@ TEST(PassDialogue, SeasonDriveAndInputFiles) {
     EXPECT_EQ(r.out.substr(before.size(), shown(k.shown + testing::temperature_menu()).size()),
               shown(k.shown + testing::temperature_menu()))
         << k.answers;
+    const std::string err = std::regex_replace(k.err, std::regex("DIR"), dir.path().string());
+    EXPECT_EQ(r.err.substr(0, r.err.find("run-time error -1 in INPUT1")), err) << k.answers;
   }
 }
 
@@ -276,6 +287,9 @@ TEST(PassDialogue, OneMissingInputFileIsReportedOnce) {
       shown(testing::data_set_questions() + testing::not_found() +
             testing::data_set_questions() + testing::precipitation_menu());
   EXPECT_NE(r.out.find(flow), std::string::npos) << r.out;
+  EXPECT_TRUE(r.err.starts_with("file not found (status OLD): C:TANRE.DAT (resolved to " +
+                                dir.path().string() + "/TANRE.DAT)\nrun-time error -1 in INPUT1"))
+      << r.err;
 }
 
 }  // namespace

@@ -73,9 +73,11 @@ TEST(Programs, StopsBeforeTheTitleScreen) {
        "run-time error 4001 in QUORVAN \\(line [0-9]+\\): floating-point coprocessor not "
        "present\n"},
       {"no TAPE71.DAT", QUORVAN_BINARY, false,
-       "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\)\n"},
+       "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\): "
+       "TAPE71.DAT \\(resolved to /.*/TAPE71.DAT\\)\n"},
       {"quorvan87, no TAPE71.DAT", QUORVAN87_BINARY, false,
-       "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\)\n"},
+       "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\): "
+       "TAPE71.DAT \\(resolved to /.*/TAPE71.DAT\\)\n"},
   };
   for (const Case& k : cases) {
     RunDirectory dir;
