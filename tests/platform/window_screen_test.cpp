@@ -1,16 +1,8 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,80 +10,14 @@
 #include <vector>
 
 #include "platform/screen_selection.h"
-
-extern char** environ;
+#include "tests/support/x_display.h"
 
 namespace quorvan::platform {
 namespace {
 
-bool on_path(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "";
-  for (std::size_t start = 0; start <= dirs.size();) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / program;
-    if (access(candidate.c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-// Standard output of a shell command, and whether it exited with 0.
-std::pair<bool, std::string> run(const std::string& command) {
-  std::string out;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {false, out};
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  return {pclose(pipe) == 0, out};
-}
-
-// A virtual X server of its own for one test, on a display number it picks.
-class Xvfb {
- public:
-  explicit Xvfb(const std::string& geometry) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    const std::string screen = geometry + "x24";
-    // -terminate: a server whose test died goes when its last client does.
-    std::vector<const char*> argv{"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-                                  "-nolisten", "tcp", "-terminate", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const bool started = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv.data()),
-                                      environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (!started) pid_ = -1;
-    std::string number;
-    pollfd ready{fds[0], POLLIN, 0};
-    while (started && poll(&ready, 1, 10000) > 0) {
-      char c;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~Xvfb() { stop(); }
-  Xvfb(const Xvfb&) = delete;
-  Xvfb& operator=(const Xvfb&) = delete;
-
-  const std::string& display() const { return display_; }
-  void stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
+using testing::on_path;
+using testing::shell;
+using testing::Xvfb;
 
 class WindowScreenTest : public ::testing::Test {
  protected:
@@ -125,11 +51,7 @@ class WindowScreenTest : public ::testing::Test {
   }
 
   // The id of the visible window of the screen, or nothing.
-  std::string visible_window() {
-    std::string id = run("xdotool search --onlyvisible --name '^QUORVAN$'").second;
-    if (!id.empty()) id.pop_back();
-    return id;
-  }
+  std::string visible_window() { return testing::visible_window(server->display()); }
 
   // Waits for a key while `command` runs beside; gives the seconds waited.
   // Should nothing end the wait, the server is taken away after 20 s.
@@ -138,7 +60,7 @@ class WindowScreenTest : public ::testing::Test {
     std::condition_variable cv;
     bool done = false;
     std::thread beside([&] {
-      run(command);
+      shell(command);
       std::unique_lock lock(m);
       if (!cv.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
         ADD_FAILURE() << "the wait did not end";
@@ -172,7 +94,7 @@ TEST_F(WindowScreenTest, WindowShowsInGraphicsModeAndAKeyEndsTheWait) {
   const std::string window = visible_window();
   ASSERT_NE(window, "");
   // 1280 x 1024 fits the raster twice over across and down.
-  EXPECT_NE(run("xdotool getwindowgeometry " + window).second.find("Geometry: 1280x700"), std::string::npos);
+  EXPECT_NE(shell("xdotool getwindowgeometry " + window).second.find("Geometry: 1280x700"), std::string::npos);
   // Shift alone is no key press.
   EXPECT_GE(wait_key_while(*screen, "xdotool windowfocus --sync " + window + " key shift sleep 0.5 key space"),
             0.4);
@@ -205,7 +127,7 @@ TEST_F(WindowScreenTest, AutomaticTakesTheWindowWhenADisplayIsReachable) {
   const std::string window = visible_window();
   ASSERT_NE(window, "");
   // Too small for twice the raster: shown at its own size.
-  EXPECT_NE(run("xdotool getwindowgeometry " + window).second.find("Geometry: 640x350"), std::string::npos);
+  EXPECT_NE(shell("xdotool getwindowgeometry " + window).second.find("Geometry: 640x350"), std::string::npos);
 }
 
 }  // namespace
