@@ -1,12 +1,12 @@
 #!/bin/sh
 # Builds QUORVAN and runs it on the bundled sample data, in a fresh scratch
-# directory, answering its dialogue from data/demo.answers. The screen maps
-# go where QUORVAN_SCREEN says: png:screens when it is unset or empty.
+# directory, answering its dialogue from data/demo.answers (demo-none.answers
+# for a screen that shows no map). The screen maps go where QUORVAN_SCREEN
+# says: png:screens when it is unset or empty.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVAN_BUILD_DIR:-"$top/build"}
-# A configured tree reconfigures itself where it needs to.
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" >/dev/null
+cmake -S "$top" -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quorvan quorvan87
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvan-sample.XXXXXX")
 cp "$top/data/TAPE71.DAT" "$top/data/station.lst" "$top/data/statmask.bmp" "$scratch/"
