@@ -9,6 +9,7 @@
 
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
+#include "tests/support/sample_session.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan::testing {
@@ -16,19 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path sample = fs::path(QUORVAN_SOURCE_DIR) / "data";
 const fs::path golden = fs::path(QUORVAN_SOURCE_DIR) / "tests" / "golden" / "sample_session";
 
 TEST(SampleSession, EveryOutputIsAsRecorded) {
-  TempDir dir;
-  for (const char* name : {"TAPE71.DAT", "station.lst", "statmask.bmp"})
-    fs::copy_file(sample / name, dir / name);
+  SampleSessionDirectory dir;
   ProcessOptions options;
-  options.cwd = dir.path();
-  options.env["QUORVAN_DRIVE_C"] = sample.string();
   options.env["QUORVAN_SCREEN"] = "png:screens";
-  options.unset_env = {"COMSPEC", "QUORVAN_DRIVE_A", "QUORVAN_DRIVE_B"};
-  const auto r = run_process(QUORVAN_BINARY, {}, read_bytes(sample / "demo.answers"), options);
+  const auto r = run_sample_session(dir, options);
 
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, read_bytes(golden / "console.err"));

@@ -61,7 +61,8 @@ TEST(StartEnvironment, StatusAndStandardError) {
       {"drive C a missing directory",
        {{"QUORVAN_SCREEN", "none"}, {"QUORVAN_DRIVE_C", "<dir>/missing"}}, Needs::nothing, true,
        "\n\n\n\n\n\n", 255,
-       "file not found \\(status OLD\\): C:TANID\\.DAT \\(resolved to <dir>/missing/TANID\\.DAT\\)\n"
+       "file not found \\(status OLD\\): C:TANID\\.DAT "
+       "\\(resolved to <dir>/missing/TANID\\.DAT\\)\n"
        "run-time error -1 in INPUT1 \\(line [0-9]+\\): end of file encountered\n"},
   };
   for (const Case& k : cases) {

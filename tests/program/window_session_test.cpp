@@ -12,6 +12,7 @@
 #include "platform/screen_selection.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
+#include "tests/support/sample_session.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_session.h"
 #include "tests/support/x_display.h"
@@ -21,51 +22,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path sample = fs::path(QUORVAN_SOURCE_DIR) / "data";
-
-// A directory with the sample's map layout, station list and mask; the
-// input files are read from drive C, the bundled data.
-class SampleDirectory : public TempDir {
- public:
-  SampleDirectory() {
-    for (const char* name : {"TAPE71.DAT", "station.lst", "statmask.bmp"})
-      fs::copy_file(sample / name, *this / name);
-  }
-};
-
-ProcessResult run_sample(const SampleDirectory& dir, ProcessOptions options) {
-  options.cwd = dir.path();
-  options.env["QUORVAN_DRIVE_C"] = sample.string();
-  for (const char* name : {"COMSPEC", "QUORVAN_DRIVE_A", "QUORVAN_DRIVE_B", "SDL_VIDEODRIVER",
-                           "WAYLAND_DISPLAY"})
-    options.unset_env.emplace_back(name);
-  return run_process(QUORVAN_BINARY, {}, read_bytes(sample / "demo.answers"), options);
-}
-
 TEST(WindowSession, EachKeyWaitShowsThePngBackendsScreen) {
   if (!platform::window_screen_built()) GTEST_SKIP() << "built without SDL2";
   for (const char* tool : {"Xvfb", "xdotool", "xwd"})
     if (!on_path(tool)) GTEST_SKIP() << "needs Xvfb, xdotool and xwd";
 
-  SampleDirectory png_dir;
+  SampleSessionDirectory png_dir;
   ProcessOptions png_options;
   png_options.env["QUORVAN_SCREEN"] = "png:screens";
-  const ProcessResult png = run_sample(png_dir, png_options);
+  const ProcessResult png = run_sample_session(png_dir, png_options);
   ASSERT_EQ(png.status, 1) << png.err;
   std::vector<PngContent> screens;
-  for (const char* name : {"screen-0001.png", "screen-0002.png", "screen-0003.png", "screen-0004.png"})
+  for (const char* name :
+       {"screen-0001.png", "screen-0002.png", "screen-0003.png", "screen-0004.png"})
     screens.push_back(read_png(png_dir / "screens" / name));
   EXPECT_FALSE(fs::exists(png_dir / "screens" / "screen-0005.png"));
 
   // Twice the raster fits 1280 x 1024: the window is scaled by 2.
   Xvfb server("1280x1024");
   ASSERT_NE(server.display(), "") << "Xvfb did not start";
-  SampleDirectory window_dir;
+  SampleSessionDirectory window_dir;
   ProcessOptions window_options;
   window_options.env["QUORVAN_SCREEN"] = "window";
   window_options.env["DISPLAY"] = server.display();
+  window_options.unset_env = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
   ProcessResult window;
-  std::thread run([&] { window = run_sample(window_dir, window_options); });
+  std::thread run([&] { window = run_sample_session(window_dir, window_options); });
   const std::string unseen = play_window_session(server.display(), screens);
   // A wait that no key will end: taking the server away ends the run.
   if (!unseen.empty()) server.stop();
