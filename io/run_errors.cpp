@@ -17,7 +17,8 @@ IoError::IoError(int number, std::source_location where, std::string routine, st
     : std::runtime_error(what_text(number, where)),
       number_(number),
       where_(where),
-      routine_(routine.empty() ? routine_name(where) : std::move(routine)),
+      named_(!routine.empty()),
+      routine_(named_ ? std::move(routine) : routine_name(where)),
       detail_(std::move(detail)) {}
 
 std::string IoError::message() const {
@@ -41,7 +42,7 @@ std::string routine_name(const std::source_location& where) {
     --start;
   }
   std::string_view name = f.substr(start);
-  return name.empty() ? std::string("QUORVAN") : std::string(name);
+  return std::string(name.empty() ? MAIN_ROUTINE : name);
 }
 
 std::string_view error_message(int number) {

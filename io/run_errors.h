@@ -7,8 +7,13 @@
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quorvan {
+
+// The main routine: every statement of the run that no other routine owns
+// is reported under its name.
+inline constexpr std::string_view MAIN_ROUTINE = "QUORVAN";
 
 // Error numbers of the format-text interpreter and the units.
 namespace ioerr {
@@ -75,10 +80,14 @@ class IoError : public std::runtime_error {
   const std::string& detail() const { return detail_; }
   // The report's MESSAGE: the number's text, then ": " and the detail.
   std::string message() const;
+  // Whether the routine was given rather than taken from the source
+  // location, whose function may be a helper of the routine.
+  bool named() const { return named_; }
 
  private:
   int number_;
   std::source_location where_;
+  bool named_;
   std::string routine_;
   std::string detail_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "io/routine_scope.h"
 
 namespace quorvan {
@@ -35,6 +38,36 @@ TEST(IoError, KeepsItsDetailUnderTheRoutinesName) {
   } catch (const IoError& e) {
     EXPECT_EQ(e.routine(), "INPUT2");
     EXPECT_EQ(e.message(), "file not found (status OLD): A.DAT (resolved to /d/A.DAT)");
+  }
+}
+
+void helper() { throw IoError(ioerr::end_of_file); }
+
+// A routine of ours that a helper runs names the error, and a routine
+// called from another keeps its own name.
+TEST(InRoutine, TheInnermostRoutineNamesTheError) {
+  struct Case {
+    const char* expected;
+    std::function<void()> body;
+  };
+  const Case cases[] = {
+      {"helper", helper},
+      {"INPUT1", [] { in_routine("INPUT1", helper); }},
+      {"MESS1", [] { in_routine("INPUT1", [] { in_routine("MESS1", helper); }); }},
+      {"PRINTMP",
+       [] {
+         in_routine("QUORVAN", [] {
+           throw IoError(ioerr::layout_header_range, std::source_location::current(), "PRINTMP");
+         });
+       }},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.body();
+      ADD_FAILURE() << c.expected << ": no error";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.routine(), c.expected);
+    }
   }
 }
 
