@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <source_location>
+#include <string>
 
 #include "io/run_errors.h"
 #include "mapper/run.h"
@@ -14,7 +15,8 @@ void run_program(Build build, bool (*coprocessor_present)(),
                  std::unique_ptr<ScreenMaps> (*make_screens)()) {
   if (build == Build::coprocessor && !coprocessor_present()) {
     run_and_end([] {
-      throw IoError(ioerr::no_coprocessor, std::source_location::current(), "QUORVAN");
+      throw IoError(ioerr::no_coprocessor, std::source_location::current(),
+                    std::string(MAIN_ROUTINE));
     });
   }
   run_and_end([build, make_screens] {

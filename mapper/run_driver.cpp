@@ -20,8 +20,6 @@ namespace {
 
 using io::console;
 
-constexpr const char* DRIVER = "QUORVAN";
-
 bool yes(const FixedText<1>& ans) { return ans == "y" || ans == "Y"; }
 
 // The fall-backs between a new and an existing file end after this many
@@ -36,65 +34,56 @@ constexpr int SELECTED_YEARS_OPENS = 3;
 }
 
 void open_selected_years(Run& run) {
-  in_routine(DRIVER, [&] {
-    PassState& p = run.pass;
-    Flag& RUNMODE = run.settings.RUNMODE;
-    const bool coprocessor = run.build == Build::coprocessor;
-    p.RDFILE = "READ.DAT";
-    for (;;) {
-      if (coprocessor) {
-        io::write(console, "(/' Use previously selected years from file READ.DAT?','(N) ')");
-      } else {
-        io::write(console, "(/' USE PREVIOUSLY SELECTED YEARS FROM FILE READ.DAT?','(N) ')");
-      }
-      if (io::read(io::err_exit, console, "(A1)", p.RDSTAT) == io::Outcome::ok) break;
-    }
-    if (p.RDSTAT == "Y" || p.RDSTAT == "y") {
-      RUNMODE = "NEI";
-      p.RDSTAT = "OLD";
+  PassState& p = run.pass;
+  Flag& RUNMODE = run.settings.RUNMODE;
+  const bool coprocessor = run.build == Build::coprocessor;
+  p.RDFILE = "READ.DAT";
+  for (;;) {
+    if (coprocessor) {
+      io::write(console, "(/' Use previously selected years from file READ.DAT?','(N) ')");
     } else {
-      p.RDSTAT = "NEW";
+      io::write(console, "(/' USE PREVIOUSLY SELECTED YEARS FROM FILE READ.DAT?','(N) ')");
     }
-    int failures = 0;
-    for (;;) {
-      const io::Status status = p.RDSTAT == "OLD" ? io::Status::old_file : io::Status::new_file;
-      if (io::open(io::err_exit, SELECTED_YEARS, p.RDFILE.view(), status) == io::Outcome::ok)
-        return;
-      if (++failures == SELECTED_YEARS_OPENS) selected_years_unusable(p);
-      if (p.RDSTAT == "NEW") {
-        // It exists: reused, and written over from its start.
-        p.RDSTAT = "OLD";
-        continue;
-      }
-      if (coprocessor) {
-        io::write(console, "(/5X,'No file found. A new one was opened.')");
-      } else {
-        io::write(console, "(/5X,'NO FILE FOUND. A NEW ONE WAS OPENED.')");
-      }
-      p.RDSTAT = "NEW";
-      platform::pause("ENTER A RETURN TO CONTINUE");
-      RUNMODE = "NO ";
+    if (io::read(io::err_exit, console, "(A1)", p.RDSTAT) == io::Outcome::ok) break;
+  }
+  if (p.RDSTAT == "Y" || p.RDSTAT == "y") {
+    RUNMODE = "NEI";
+    p.RDSTAT = "OLD";
+  } else {
+    p.RDSTAT = "NEW";
+  }
+  int failures = 0;
+  for (;;) {
+    const io::Status status = p.RDSTAT == "OLD" ? io::Status::old_file : io::Status::new_file;
+    if (io::open(io::err_exit, SELECTED_YEARS, p.RDFILE.view(), status) == io::Outcome::ok)
+      return;
+    if (++failures == SELECTED_YEARS_OPENS) selected_years_unusable(p);
+    if (p.RDSTAT == "NEW") {
+      // It exists: reused, and written over from its start.
+      p.RDSTAT = "OLD";
+      continue;
     }
-  });
+    if (coprocessor) {
+      io::write(console, "(/5X,'No file found. A new one was opened.')");
+    } else {
+      io::write(console, "(/5X,'NO FILE FOUND. A NEW ONE WAS OPENED.')");
+    }
+    p.RDSTAT = "NEW";
+    platform::pause("ENTER A RETURN TO CONTINUE");
+    RUNMODE = "NO ";
+  }
 }
 
 // True when the user declines the screen maps of this map.
 bool declines_screen() {
-  bool declined = false;
-  in_routine(DRIVER, [&] {
-    for (;;) {
-      io::write(console, "(/,1X,A,A)", "Do you wish to see the maps displayed on",
-                " the screen (Y)  ");
-      FixedText<1> ANSCRN;
-      io::read(console, "(A1)", ANSCRN);
-      if (ANSCRN == "N" || ANSCRN == "n") {
-        declined = true;
-        return;
-      }
-      if (ANSCRN == " " || ANSCRN == "Y" || ANSCRN == "y") return;
-    }
-  });
-  return declined;
+  for (;;) {
+    io::write(console, "(/,1X,A,A)", "Do you wish to see the maps displayed on",
+              " the screen (Y)  ");
+    FixedText<1> ANSCRN;
+    io::read(console, "(A1)", ANSCRN);
+    if (ANSCRN == "N" || ANSCRN == "n") return true;
+    if (ANSCRN == " " || ANSCRN == "Y" || ANSCRN == "y") return false;
+  }
 }
 
 void make_one_map(Run& run) {
@@ -124,7 +113,7 @@ void run_pass(Run& run) {
   PassState& p = run.pass;
   INPUT1(s, run.dialogue);
   if (s.RUNMODE == "NO ") open_selected_years(run);
-  in_routine(DRIVER, [] { io::write(console, "(/,'     ***** READING INPUT DATA ****** ',/)"); });
+  io::write(console, "(/,'     ***** READING INPUT DATA ****** ',/)");
   if (s.RUNMODE != "NO ") {
     p.FIRSTMAP = p.MAPSDONE + 1;
     s.NMAPS += p.MAPSDONE;
@@ -149,24 +138,20 @@ void run_pass(Run& run) {
 }
 
 bool wants_more_maps() {
+  io::write(console,
+            "(' Do you want more maps using the same periods or ',  /,' using the same "
+            "climatic data? (N)  ')");
   FixedText<1> ANSMORE;
-  in_routine(DRIVER, [&] {
-    io::write(console,
-              "(' Do you want more maps using the same periods or ',  /,' using the same "
-              "climatic data? (N)  ')");
-    io::read(console, "(A1)", ANSMORE);
-  });
+  io::read(console, "(A1)", ANSMORE);
   return yes(ANSMORE);
 }
 
 std::int32_t ask_next_pass() {
+  io::write(console,
+            "(' 1. New input data with the same periods.',/,         ' 2. The same input data "
+            "with new periods. (2)   ')");
   std::int32_t NEXTOPT = 0;
-  in_routine(DRIVER, [&] {
-    io::write(console,
-              "(' 1. New input data with the same periods.',/,         ' 2. The same input data "
-              "with new periods. (2)   ')");
-    io::read(console, "(I2)", NEXTOPT);
-  });
+  io::read(console, "(I2)", NEXTOPT);
   return NEXTOPT;
 }
 
@@ -177,33 +162,36 @@ void prepare_next_pass(Run& run, std::int32_t NEXTOPT) {
   s.RUNMODE = NEXTOPT == 1 ? "NEI" : "NEP";
 }
 
-[[noreturn]] void end_run(const Run& run) {
+// The end record, the list of output files and the printer's reset codes.
+void end_run(const Run& run) {
   const PassSettings& s = run.settings;
   log_end();
-  in_routine(DRIVER, [&] {
-    io::write(console, "(/,' THE OUTPUT FILES ARE:',/)");
-    io::write(console, "(' 1. ',A15,' --FILE WITH MAP')", s.MAPFIL);
-    io::write(console, "(' 2. ',A15,' --DATA FILE')", s.DATFIL.sub<15>(0));
-    io::write(console, "(' 3. ',A16,' --SELECTED YEARS FILE *')", run.pass.RDFILE);
-    io::write(console, "(/' * -- for analyzing the same years from another ',  'data set.')");
-    io::write(console, "(/,' Enter \"PRINT ',A15,'\" TO PRINT THE',             ' MAPS. ',/)",
-              s.MAPFIL);
-  });
+  io::write(console, "(/,' THE OUTPUT FILES ARE:',/)");
+  io::write(console, "(' 1. ',A15,' --FILE WITH MAP')", s.MAPFIL);
+  io::write(console, "(' 2. ',A15,' --DATA FILE')", s.DATFIL.sub<15>(0));
+  io::write(console, "(' 3. ',A16,' --SELECTED YEARS FILE *')", run.pass.RDFILE);
+  io::write(console, "(/' * -- for analyzing the same years from another ',  'data set.')");
+  io::write(console, "(/,' Enter \"PRINT ',A15,'\" TO PRINT THE',             ' MAPS. ',/)",
+            s.MAPFIL);
   write_reset_codes(s.IPRINT);
-  throw RunStop(" JOB COMPLETED ");
 }
 
 }  // namespace
 
 void QUORVAN(Run& run) {
-  io::open(MAP_LAYOUT, "TAPE71.DAT", io::Status::old_file);
-  run.settings.RUNMODE = "NO ";
-  for (;;) {
-    run_pass(run);
-    if (!wants_more_maps()) break;
-    prepare_next_pass(run, ask_next_pass());
-  }
-  end_run(run);
+  // Every step of the run that is no routine of its own is the main
+  // routine's, whichever helper runs it.
+  in_routine(MAIN_ROUTINE, [&] {
+    io::open(MAP_LAYOUT, "TAPE71.DAT", io::Status::old_file);
+    run.settings.RUNMODE = "NO ";
+    for (;;) {
+      run_pass(run);
+      if (!wants_more_maps()) break;
+      prepare_next_pass(run, ask_next_pass());
+    }
+    end_run(run);
+  });
+  throw RunStop(" JOB COMPLETED ");
 }
 
 }  // namespace quorvan

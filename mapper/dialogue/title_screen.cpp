@@ -1,11 +1,15 @@
 #include "mapper/dialogue/title_screen.h"
 
+#include "io/routine_scope.h"
 #include "io/statements.h"
 
 namespace quorvan {
 
-void MESS1() {
-  using io::console;
+namespace {
+
+using io::console;
+
+void write_title_screen() {
   io::write(console, "(32X,A)", "PROGRAM QUORVAN");
   io::write(console, "(32X,A)", " 4/ 4/90 Version");
   io::write(console, "(23X,A)", "Written by the QUORVAN developers");
@@ -33,8 +37,7 @@ void MESS1() {
             "\"RETURN\" to select the default that is", " enclosed with", "in parentheses.");
 }
 
-void MESS2(const FixedText<1>& CLIVAR) {
-  using io::console;
+void write_form_menu(const FixedText<1>& CLIVAR) {
   if (CLIVAR == "T") {
     io::write(console, "(1X,'Enter the parameter to be mapped.')");
     io::write(console,
@@ -55,6 +58,14 @@ void MESS2(const FixedText<1>& CLIVAR) {
     io::write(console, "(5X,'X - Untransformed values in mm.')");
     io::write(console, "(5X,'P - Percent of calibration mean. (P) ')");
   }
+}
+
+}  // namespace
+
+void MESS1() { in_routine("MESS1", write_title_screen); }
+
+void MESS2(const FixedText<1>& CLIVAR) {
+  in_routine("MESS2", [&] { write_form_menu(CLIVAR); });
 }
 
 }  // namespace quorvan

@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "io/routine_scope.h"
 #include "io/run_errors.h"
 #include "io/statements.h"
 #include "mapper/files/run_log.h"
@@ -138,7 +137,9 @@ bool convert_for_display(Run& run) {
   return false;
 }
 
-void read_stored_base(Run& run) {
+}  // namespace
+
+void read_base_set(Run& run) {
   const PassSettings& s = run.settings;
   const InputData& d = run.data;
   BaseSet& b = run.base;
@@ -187,8 +188,6 @@ void read_stored_base(Run& run) {
   run.titles.tw(1) = " BASE MAP ";
 }
 
-}  // namespace
-
 BaseHeader pass_base_header(const InputData& data) {
   return BaseHeader{data.SEASN6, data.NOSTA,   data.TCLIVAR, data.STTXT,
                     data.NCHRON, data.FIRSTYR, data.LASTYR,  data.NYRREC};
@@ -212,11 +211,6 @@ void write_base_records(int unit, const BaseHeader& header, const FixedText<4>& 
   io::write(unit, BASE_MEAN_FORMAT, io::elements(means, n));
   io::write(unit, BASE_SPREAD_FORMAT, io::elements(sds, n));
   io::write(unit, BASE_SPREAD_FORMAT, io::elements(tvals, n));
-}
-
-void read_base_set(Run& run) {
-  // A step of the run driver, whose name its error reports carry.
-  in_routine("QUORVAN", [&] { read_stored_base(run); });
 }
 
 }  // namespace quorvan

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "io/routine_scope.h"
 #include "io/statements.h"
 #include "mapper/files/run_log.h"
 #include "mapper/maps/statistics_maps.h"
@@ -12,11 +11,6 @@
 namespace quorvan {
 
 namespace {
-
-
-// The reading is a step of the main routine, whose name its error reports
-// carry; the printed station map that it calls names itself.
-constexpr const char* DRIVER = "QUORVAN";
 
 // The log formats are kept as texts so that their echo shows what they are.
 const FixedText<11> MDFMT{"(1X,18F7.3)"};
@@ -98,10 +92,8 @@ void read_calibration_file(InputData& d) {
 }
 
 void read_statistics_array(StationVector& v, std::int32_t NOSTA) {
-  in_routine(DRIVER, [&] {
-    io::Item values = first_stations(v, NOSTA);
-    io::read(STATISTICS_FILE, "(10F8.3)", values);
-  });
+  io::Item values = first_stations(v, NOSTA);
+  io::read(STATISTICS_FILE, "(10F8.3)", values);
 }
 
 void scale_to_percent(StationVector& v, std::int32_t NOSTA) {
@@ -112,18 +104,14 @@ void read_statistics_arrays(Run& run) {
   InputData& d = run.data;
   read_statistics_array(d.STERR, d.NOSTA);
   if (!is_yes(run.settings.MAPSTATS)) {
-    in_routine(DRIVER, [] {
-      io::write(RUN_LOG, "(' DUMMY FILE--NO RECONSTRUCTION STATISTICS SAVED')");
-      io::write(RUN_LOG, "(' DUMMY FILE--NO MAPS OF RECONSTRUCTION STATISTICS')");
-    });
+    io::write(RUN_LOG, "(' DUMMY FILE--NO RECONSTRUCTION STATISTICS SAVED')");
+    io::write(RUN_LOG, "(' DUMMY FILE--NO MAPS OF RECONSTRUCTION STATISTICS')");
     return;
   }
-  in_routine(DRIVER, [&] {
-    io::write(RUN_LOG, "(1X,A6,I3,A1,1X,A9,1X,'STATS',I3,2I5,A11)", d.SEASN6, d.NOSTA,
-              d.TCLIVAR, d.STTXT, d.NCHRON, d.FIRSTYR, d.LASTYR, STFMT);
-    io::write(RUN_LOG, STFMT, first_stations(d.STERR, d.NOSTA));
-    build_reconstruction_statistics_words(d, run.titles);
-  });
+  io::write(RUN_LOG, "(1X,A6,I3,A1,1X,A9,1X,'STATS',I3,2I5,A11)", d.SEASN6, d.NOSTA, d.TCLIVAR,
+            d.STTXT, d.NCHRON, d.FIRSTYR, d.LASTYR, STFMT);
+  io::write(RUN_LOG, STFMT, first_stations(d.STERR, d.NOSTA));
+  build_reconstruction_statistics_words(d, run.titles);
 
   print_statistics_map(run, StatisticsMap::residual_sd, d.STERR);
   read_statistics_array(d.STATMAP, d.NOSTA);
@@ -155,31 +143,26 @@ void read_input_files(Run& run) {
   const PassSettings& s = run.settings;
   InputData& d = run.data;
 
-  in_routine(DRIVER, [&] {
-    d.SEASN6 = s.SEASON;
-    io::write(RUN_LOG, "(' USER DESIRES TO MAP DATA FOR ',A10,I5,A1)", s.SEASON, s.GRID,
-              s.CLIVAR);
-    if (s.CLIVAR == "T" && is_yes(s.PRCNT))
-      STOPJOB(PGMNAM, FixedText<10>("PRCNT OF T"), 8, RUN_LOG);
+  d.SEASN6 = s.SEASON;
+  io::write(RUN_LOG, "(' USER DESIRES TO MAP DATA FOR ',A10,I5,A1)", s.SEASON, s.GRID, s.CLIVAR);
+  if (s.CLIVAR == "T" && is_yes(s.PRCNT)) STOPJOB(PGMNAM, FixedText<10>("PRCNT OF T"), 8, RUN_LOG);
 
-    read_id_file(s, d);
-    read_statistics_header(s, d);
-    io::Item ids = io::elements(d.IDS, count(d.NOSTA));
-    io::read(ID_FILE, "(12A10)", ids);
-    read_calibration_file(d);
-    build_calibration_words(d, run.titles);
-  });
+  read_id_file(s, d);
+  read_statistics_header(s, d);
+  io::Item ids = io::elements(d.IDS, count(d.NOSTA));
+  io::read(ID_FILE, "(12A10)", ids);
+  read_calibration_file(d);
+  build_calibration_words(d, run.titles);
 
   if (is_yes(s.MAPSTATS)) {
     print_statistics_map(run, StatisticsMap::calibration_mean, d.XMEAN);
     print_statistics_map(run, StatisticsMap::calibration_sd, d.XSD);
   } else {
-    in_routine(DRIVER,
-               [] { io::write(RUN_LOG, "(' NO MAPS OF MEAN AND S.D. OF CALIBRATION PERIOD',/)"); });
+    io::write(RUN_LOG, "(' NO MAPS OF MEAN AND S.D. OF CALIBRATION PERIOD',/)");
   }
 
   read_statistics_arrays(run);
-  in_routine(DRIVER, [&] { read_data_file(d); });
+  read_data_file(d);
 }
 
 }  // namespace quorvan

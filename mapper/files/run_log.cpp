@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "io/routine_scope.h"
 #include "io/run_errors.h"
 #include "io/statements.h"
 
@@ -26,8 +27,10 @@ const std::array<FixedText<4>, 5> ENDTXT = [] {
 
 void STOPJOB(const FixedText<10>& caller, const FixedText<10>& text, std::int32_t flag,
              std::int32_t unit) {
-  const io::Target to = unit <= 0 ? io::Target(io::console) : io::Target(unit);
-  io::write(to, "(1H0,'STOP ',A10,'--',A10,'  ERROR FLAG= ',I5)", caller, text, flag);
+  in_routine("STOPJOB", [&] {
+    const io::Target to = unit <= 0 ? io::Target(io::console) : io::Target(unit);
+    io::write(to, "(1H0,'STOP ',A10,'--',A10,'  ERROR FLAG= ',I5)", caller, text, flag);
+  });
   throw RunStop("ERROR");
 }
 

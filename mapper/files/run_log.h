@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "io/fixed_text.h"
+#include "io/run_errors.h"
 #include "mapper/run_state.h"
 #include "mapper/unit_numbers.h"
 
@@ -12,7 +13,7 @@ namespace quorvan {
 
 
 // The caller name of every fatal stop.
-inline const FixedText<10> PGMNAM{"QUORVAN"};
+inline const FixedText<10> PGMNAM{MAIN_ROUTINE};
 
 // Writes "(1H0,'STOP ',A10,'--',A10,'  ERROR FLAG= ',I5)" on `unit` (the
 // console when 0 or less) and stops the run with the text "ERROR".

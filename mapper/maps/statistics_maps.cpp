@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 
-#include "io/routine_scope.h"
 #include "io/statements.h"
 #include "mapper/print/form_feeds.h"
 #include "mapper/unit_numbers.h"
@@ -12,9 +11,6 @@
 namespace quorvan {
 
 namespace {
-
-// The records around each map are the main routine's own.
-constexpr const char* DRIVER = "QUORVAN";
 
 enum class Before { nothing, separation, page_end };
 enum class After { nothing, spacing, last_page_end };
@@ -67,15 +63,13 @@ void build_reconstruction_statistics_words(const InputData& d, TitleForm& t) {
 
 void print_statistics_map(Run& run, StatisticsMap map, const StationVector& values) {
   const StatisticsPage& page = PAGES[static_cast<std::size_t>(map)];
-  in_routine(DRIVER, [&] {
-    switch (page.before) {
-      case Before::nothing: break;
-      case Before::separation:
-        write_separation(run.settings.IPRINT, FormFeedFormat::two_slashes);
-        break;
-      case Before::page_end: write_page_end(FormFeedFormat::two_slashes); break;
-    }
-  });
+  switch (page.before) {
+    case Before::nothing: break;
+    case Before::separation:
+      write_separation(run.settings.IPRINT, FormFeedFormat::two_slashes);
+      break;
+    case Before::page_end: write_page_end(FormFeedFormat::two_slashes); break;
+  }
 
   TitleForm& t = run.titles;
   t.tw(2) = page.word2;
@@ -89,13 +83,11 @@ void print_statistics_map(Run& run, StatisticsMap map, const StationVector& valu
   const InputData& d = run.data;
   run.printed(d.NOSTA, d.IDS, values, title, marks, page.FMTCODE, run.pass.MAPOPT);
 
-  in_routine(DRIVER, [&] {
-    switch (page.after) {
-      case After::nothing: break;
-      case After::spacing: io::write(PRINT_FILE, "(///)"); break;
-      case After::last_page_end: write_page_end(FormFeedFormat::plain); break;
-    }
-  });
+  switch (page.after) {
+    case After::nothing: break;
+    case After::spacing: io::write(PRINT_FILE, "(///)"); break;
+    case After::last_page_end: write_page_end(FormFeedFormat::plain); break;
+  }
 }
 
 }  // namespace quorvan

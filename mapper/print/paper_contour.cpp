@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "io/routine_scope.h"
 #include "io/statements.h"
 #include "mapper/print/paper_contour_field.h"
 
@@ -28,41 +29,44 @@ void CONTUR2(PrintBlocks& blocks, std::int32_t NOSTA, std::int32_t NNEAR, std::i
   draw_symbols(grid, bounds, classes, area);
   draw_marks(grid, pos, ext, area);
 
-  std::array<float, NCLASS - 1> CLSBND{};
-  for (int k = 1; k < NCLASS; ++k) CLSBND[static_cast<std::size_t>(k - 1)] = classes.bound(k);
-  const char cr = '\r';
-  std::array<char, 11> underline{};
-  underline.fill('_');
-  std::array<io::Item, 24> legend{};
-  std::size_t n = 0;
-  legend[n++] = io::item(CLSBND[0]);
-  for (int k = 2; k < NCLASS; ++k) {
-    legend[n++] = io::item(class_symbol(k));
-    legend[n++] = io::item(CLSBND[static_cast<std::size_t>(k - 1)]);
-  }
-  legend[n++] = io::item(class_symbol(NCLASS));
-  legend[n++] = io::item(cr);
-  legend[n++] = io::item(underline);
-  if (CINT < 0.5f)
-    io::write_items(7,
-                    "(10X,'BLANK<',F5.2,10('<[',A1,']<',F5.2),'<[',A1,']',1A,6X,5(9X,A1),6X,"
-                    "6(9X,A1),/)",
-                    legend);
-  else if (CINT < 1.0f)
-    io::write_items(7,
-                    "(10X,'BLANK<',F5.1,10('<[',A1,']<',F5.1),'<[',A1,']',1A,6X,5(9X,A1),6X,"
-                    "6(9X,A1),/)",
-                    legend);
-  else
-    io::write_items(7,
-                    "(10X,'BLANK<',F5.0,10('<[',A1,']<',F5.0),'<[',A1,']',1A,6X,5(9X,A1),6X,"
-                    "6(9X,A1),/)",
-                    legend);
+  // Called from the main routine, the map still names itself in a report.
+  in_routine("CONTUR2", [&] {
+    std::array<float, NCLASS - 1> CLSBND{};
+    for (int k = 1; k < NCLASS; ++k) CLSBND[static_cast<std::size_t>(k - 1)] = classes.bound(k);
+    const char cr = '\r';
+    std::array<char, 11> underline{};
+    underline.fill('_');
+    std::array<io::Item, 24> legend{};
+    std::size_t n = 0;
+    legend[n++] = io::item(CLSBND[0]);
+    for (int k = 2; k < NCLASS; ++k) {
+      legend[n++] = io::item(class_symbol(k));
+      legend[n++] = io::item(CLSBND[static_cast<std::size_t>(k - 1)]);
+    }
+    legend[n++] = io::item(class_symbol(NCLASS));
+    legend[n++] = io::item(cr);
+    legend[n++] = io::item(underline);
+    if (CINT < 0.5f)
+      io::write_items(7,
+                      "(10X,'BLANK<',F5.2,10('<[',A1,']<',F5.2),'<[',A1,']',1A,6X,5(9X,A1),6X,"
+                      "6(9X,A1),/)",
+                      legend);
+    else if (CINT < 1.0f)
+      io::write_items(7,
+                      "(10X,'BLANK<',F5.1,10('<[',A1,']<',F5.1),'<[',A1,']',1A,6X,5(9X,A1),6X,"
+                      "6(9X,A1),/)",
+                      legend);
+    else
+      io::write_items(7,
+                      "(10X,'BLANK<',F5.0,10('<[',A1,']<',F5.0),'<[',A1,']',1A,6X,5(9X,A1),6X,"
+                      "6(9X,A1),/)",
+                      legend);
 
-  FixedText<15> LINFMT("(10X,     )");
-  io::write(io::internal(LINFMT.data() + 5, 5), "(I3,'A1')", NCOLS);
-  for (int i = 1; i <= NLINES; ++i)
-    io::write(7, LINFMT, io::strided(grid.at(i, 1), static_cast<std::size_t>(NCOLS), GRIDLINES));
+    FixedText<15> LINFMT("(10X,     )");
+    io::write(io::internal(LINFMT.data() + 5, 5), "(I3,'A1')", NCOLS);
+    for (int i = 1; i <= NLINES; ++i)
+      io::write(7, LINFMT, io::strided(grid.at(i, 1), static_cast<std::size_t>(NCOLS), GRIDLINES));
+  });
 
   grid.blank(NLINES, NCOLS);
   pos.REDRAW = "YES ";

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <source_location>
 #include <stdexcept>
 
+#include "io/routine_scope.h"
 #include "io/run_errors.h"
 #include "io/statements.h"
 
@@ -29,13 +29,7 @@ void PRINTMP::operator()(std::int32_t NOSTA, const StationIds& IDS, const Statio
                          std::int32_t MAPOPT) {
   (void)MAPOPT;  // every caller passes 0
   if (NOSTA < 0 || NOSTA > NROWC) throw std::invalid_argument("PRINTMP: NOSTA outside 0..96");
-  try {
-    print(NOSTA, IDS, V, MTITLE, MARKS, FMTCODE);
-  } catch (const IoError& e) {
-    // The report names the routine, not the helper that ran the statement.
-    if (e.routine() == "PRINTMP") throw;
-    throw IoError(e.number(), e.where(), "PRINTMP", e.detail());
-  }
+  in_routine("PRINTMP", [&] { print(NOSTA, IDS, V, MTITLE, MARKS, FMTCODE); });
 }
 
 void PRINTMP::print(std::int32_t NOSTA, const StationIds& IDS, const StationVector& V,
@@ -149,7 +143,7 @@ void PRINTMP::read_layout() {
   // their format: a header beyond those bounds cannot be printed.
   if (grid.NPLIN < 1 || grid.NPLIN > GRIDLINES || grid.NPCOL < 1 || grid.NPCOL > GRIDCOLS ||
       lay.LMARGN < 1 || lay.LMARGN > 999)
-    throw IoError(ioerr::layout_header_range, std::source_location::current(), "PRINTMP");
+    throw IoError(ioerr::layout_header_range);
 
   STAFMT_ = FixedText<13>();
   io::write(io::internal(STAFMT_.data(), 9), "(1H(,A1,7H10,20X,)", lay.IDEDIT);
@@ -174,7 +168,7 @@ void PRINTMP::read_layout() {
     // A block holds 400 points; one without its end pair by then would
     // run on into the station records.
     if (!ended)
-      throw IoError(ioerr::layout_outline_unended, std::source_location::current(), "PRINTMP");
+      throw IoError(ioerr::layout_outline_unended);
   }
 
   lay.NLAYST = 0;
