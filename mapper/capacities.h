@@ -21,7 +21,6 @@ using StationIds = std::array<StationId, NROWC>;
 using Mark = FixedText<4>;  // "*   " significant, four zero bytes not
 using Marks = std::array<Mark, NROWC>;
 using TitleWord = FixedText<10>;
-using Flag = FixedText<3>;  // "YES", "NO " or, never set, three zero bytes
 
 // The reconstruction matrix, stored station by station: the MAXYRS year
 // slots of station 1, then those of station 2, and so on.

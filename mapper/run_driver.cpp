@@ -35,7 +35,7 @@ constexpr int SELECTED_YEARS_OPENS = 3;
 
 void open_selected_years(Run& run) {
   PassState& p = run.pass;
-  Flag& RUNMODE = run.settings.RUNMODE;
+  RunMode& RUNMODE = run.settings.RUNMODE;
   const bool coprocessor = run.build == Build::coprocessor;
   p.RDFILE = "READ.DAT";
   for (;;) {
@@ -47,7 +47,7 @@ void open_selected_years(Run& run) {
     if (io::read(io::err_exit, console, "(A1)", p.RDSTAT) == io::Outcome::ok) break;
   }
   if (p.RDSTAT == "Y" || p.RDSTAT == "y") {
-    RUNMODE = "NEI";
+    RUNMODE = RunMode::read_back;
     p.RDSTAT = "OLD";
   } else {
     p.RDSTAT = "NEW";
@@ -70,7 +70,7 @@ void open_selected_years(Run& run) {
     }
     p.RDSTAT = "NEW";
     platform::pause("ENTER A RETURN TO CONTINUE");
-    RUNMODE = "NO ";
+    RUNMODE = RunMode::typed;
   }
 }
 
@@ -92,7 +92,7 @@ void make_one_map(Run& run) {
   log_separator();
   log_map_number(p.MAPNO);
   const MapCall call{run.build, p.MAPNO, p.FIRSTMAP, s.DIFFLG, s.RBASMAP};
-  if (s.RUNMODE == "NEI") {
+  if (s.RUNMODE == RunMode::read_back) {
     INPUT3(call, run.elements, s.BASUNIT, s.bases);
   } else {
     INPUT2(call, run.elements, s.BASUNIT, s.bases);
@@ -112,9 +112,9 @@ void run_pass(Run& run) {
   PassSettings& s = run.settings;
   PassState& p = run.pass;
   INPUT1(s, run.dialogue);
-  if (s.RUNMODE == "NO ") open_selected_years(run);
+  if (s.RUNMODE == RunMode::typed) open_selected_years(run);
   io::write(console, "(/,'     ***** READING INPUT DATA ****** ',/)");
-  if (s.RUNMODE != "NO ") {
+  if (s.RUNMODE != RunMode::typed) {
     p.FIRSTMAP = p.MAPSDONE + 1;
     s.NMAPS += p.MAPSDONE;
   }
@@ -122,9 +122,9 @@ void run_pass(Run& run) {
   set_pass_format_code(run);
   p.FORMIN = 0.0f;
   p.FORMOUT = 0.0f;
-  if (s.RUNMODE != "NEP") read_input_files(run);
+  if (s.RUNMODE != RunMode::new_periods) read_input_files(run);
   set_title_words(run);
-  if (is_yes(s.DIFFLG) && is_yes(s.RBASMAP)) read_base_set(run);
+  if (s.DIFFLG == Flag::yes && s.RBASMAP == Flag::yes) read_base_set(run);
 
   log_separator();
   p.YROFF = run.data.FIRSTYR - 1;
@@ -158,8 +158,8 @@ std::int32_t ask_next_pass() {
 void prepare_next_pass(Run& run, std::int32_t NEXTOPT) {
   PassSettings& s = run.settings;
   run.pass.MAPSDONE = s.NMAPS;
-  for (Flag* f : {&s.DEPART, &s.NORM, &s.NONDPT, &s.PRCNT, &s.DEFAULT, &s.METRIC}) *f = "NO ";
-  s.RUNMODE = NEXTOPT == 1 ? "NEI" : "NEP";
+  for (Flag* f : {&s.DEPART, &s.NORM, &s.NONDPT, &s.PRCNT, &s.DEFAULT, &s.METRIC}) *f = Flag::no;
+  s.RUNMODE = NEXTOPT == 1 ? RunMode::read_back : RunMode::new_periods;
 }
 
 // The end record, the list of output files and the printer's reset codes.
@@ -183,7 +183,7 @@ void QUORVAN(Run& run) {
   // routine's, whichever helper runs it.
   in_routine(MAIN_ROUTINE, [&] {
     io::open(MAP_LAYOUT, "TAPE71.DAT", io::Status::old_file);
-    run.settings.RUNMODE = "NO ";
+    run.settings.RUNMODE = RunMode::typed;
     for (;;) {
       run_pass(run);
       if (!wants_more_maps()) break;

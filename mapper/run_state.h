@@ -7,6 +7,8 @@
 
 #include "io/fixed_text.h"
 #include "mapper/capacities.h"
+#include "mapper/flag.h"
+#include "mapper/run_mode.h"
 #include "mapper/screen_maps.h"
 
 namespace quorvan {
@@ -14,9 +16,6 @@ namespace quorvan {
 // Which of the two programs is running: they differ in six console texts
 // and in the coprocessor test.
 enum class Build { emulating, coprocessor };
-
-inline Flag unset_flag() { return Flag::filled('\0'); }
-inline bool is_yes(const Flag& f) { return f == "YES"; }
 
 using FileName15 = FixedText<15>;
 using FileName20 = FixedText<20>;
@@ -34,26 +33,26 @@ struct PassSettings {
   FixedText<1> CLIVAR = FixedText<1>::filled('\0');
   std::int32_t GRID = 0;
   std::int32_t NMAPS = 0;
-  Flag DIFFLG = unset_flag();
-  Flag RUNMODE = "NO ";
-  Flag RBASMAP = unset_flag();
-  Flag NORM = unset_flag();
-  Flag DEPART = unset_flag();
-  Flag NONDPT = unset_flag();
-  Flag PRCNT = unset_flag();
-  Flag METRIC = unset_flag();
+  Flag DIFFLG = Flag::unset;
+  RunMode RUNMODE = RunMode::typed;
+  Flag RBASMAP = Flag::unset;
+  Flag NORM = Flag::unset;
+  Flag DEPART = Flag::unset;
+  Flag NONDPT = Flag::unset;
+  Flag PRCNT = Flag::unset;
+  Flag METRIC = Flag::unset;
   FileName15 BASFIL{};
   std::int32_t IPRINT = 0;
-  Flag MAPSTATS = unset_flag();
-  Flag MAPTVAL = unset_flag();
-  Flag MAPORIG = unset_flag();
-  Flag DEFAULT = unset_flag();
+  Flag MAPSTATS = Flag::unset;
+  Flag MAPTVAL = Flag::unset;
+  Flag MAPORIG = Flag::unset;
+  Flag DEFAULT = Flag::unset;
   FileName15 MAPFIL{};
   FileName15 SPARE15{};
   FileName20 DATFIL{};  // the dialogue fills the first 15 characters
   std::int32_t RBASUNIT = 0;
   BaseFileList bases{};
-  Flag MAPBASE = unset_flag();
+  Flag MAPBASE = Flag::unset;
   std::int32_t BASUNIT = 15;
 };
 
@@ -69,7 +68,7 @@ struct PassState {
   std::int32_t MAPNO = 0;
   bool NOSCRN = false;
   FixedText<16> RDFILE{};
-  Flag RDSTAT{};
+  FixedText<3> RDSTAT{};
   std::int32_t MAPOPT = 0;
   float FORMIN = 0.0f;
   std::int32_t NCOL = 1;
@@ -128,7 +127,7 @@ struct MapElements {
 struct MapValues {
   YearList YRLIST{};
   std::int32_t NYRLIST = 0;
-  Flag AVGFLG{};
+  Flag AVGFLG = Flag::unset;
   std::int32_t IYIDX = 0;
   std::int32_t NYEARS = 0;
   std::int32_t NDF = 0;

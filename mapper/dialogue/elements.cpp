@@ -179,8 +179,8 @@ TitleWord map_kind(const MapCall& call) {
   TitleWord kind;
   if (call.MAPNO == call.FIRSTMAP) kind = "   BASE   ";
   if (call.MAPNO >= call.FIRSTMAP + 1) kind = "DIFFERENCE";
-  if (call.DIFFLG == "NO ") kind = "  AVERAGE ";
-  if (call.RBASMAP == "YES") kind = "DIFFERENCE";
+  if (call.DIFFLG == Flag::no) kind = "  AVERAGE ";
+  if (call.RBASMAP == Flag::yes) kind = "DIFFERENCE";
   return kind;
 }
 

@@ -17,8 +17,8 @@ struct MapCall {
   Build build = Build::emulating;
   std::int32_t MAPNO = 0;
   std::int32_t FIRSTMAP = 1;
-  Flag DIFFLG{};
-  Flag RBASMAP{};
+  Flag DIFFLG = Flag::unset;
+  Flag RBASMAP = Flag::unset;
 };
 
 // "st", "nd", "rd" for 1, 2, 3 and "th" for every other number.

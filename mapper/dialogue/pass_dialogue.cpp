@@ -170,8 +170,8 @@ void choose_data_set(PassSettings& s) {
 }
 
 void choose_form(PassSettings& s) {
-  const Flag YES = "YES";
-  const Flag NO = "NO ";
+  constexpr Flag YES = Flag::yes;
+  constexpr Flag NO = Flag::no;
   for (;;) {
     MESS2(s.CLIVAR);
     s.DEFAULT = NO;
@@ -264,35 +264,35 @@ void ask_base_set(PassSettings& s) {
             "a ',/,                            ' BASE map.  Do you want to read a file? ')");
   if (yes(ask_letter("(' If you do not have such a file saved on disk,',    ' your answer must "
                      "be \"N\". (N) ')")))
-    s.RBASMAP = "YES";
-  if (s.RBASMAP != "YES") return;
-  if (s.RUNMODE == "NEP" && s.bases.NSAVFIL >= 1) {
+    s.RBASMAP = Flag::yes;
+  if (s.RBASMAP != Flag::yes) return;
+  if (s.RUNMODE == RunMode::new_periods && s.bases.NSAVFIL >= 1) {
     choose_listed_base(s);
   } else {
     open_base_from_disk(s);
   }
-  if (yes(ask_letter("(' Do you want to map the Base data? (N) ')"))) s.MAPBASE = "YES";
+  if (yes(ask_letter("(' Do you want to map the Base data? (N) ')"))) s.MAPBASE = Flag::yes;
 }
 
 void ask_map_kind(PassSettings& s, DialogueMemory& memory) {
   const FixedText<1> ANS = ask_letter("(/,1X,'Do you want a difference map?  (Y) ')");
   for (Flag* f : {&s.DIFFLG, &s.RBASMAP, &s.MAPBASE, &s.MAPSTATS, &s.MAPTVAL, &s.MAPORIG})
-    *f = "NO ";
-  if (ANS == " " || yes(ANS)) s.DIFFLG = "YES";
+    *f = Flag::no;
+  if (ANS == " " || yes(ANS)) s.DIFFLG = Flag::yes;
 
-  if (s.DIFFLG == "YES") {
+  if (s.DIFFLG == Flag::yes) {
     ask_base_set(s);
     io::write(console, "(' Maps of the differences are always mapped.',/)");
     if (yes(ask_letter("(' Do you want to map the ',                          'original data of "
                        "the difference period? ',/,                   '  (N) ')")))
-      s.MAPORIG = "YES";
+      s.MAPORIG = Flag::yes;
     for (;;) {
       io::write(console, "(' How many difference maps to be generated? (1) ')");
       if (io::read(err_exit, console, "(I3)", s.NMAPS) == Outcome::ok) break;
     }
     if (s.NMAPS == 0) s.NMAPS = 1;
     // Without a saved BASE file the first map of the pass is the BASE map.
-    if (s.RBASMAP != "YES") s.NMAPS += 1;
+    if (s.RBASMAP != Flag::yes) s.NMAPS += 1;
   } else {
     io::write(console, "(' How many maps to be generated? (2) ')");
     io::read(console, "(I3)", s.NMAPS);
@@ -311,12 +311,12 @@ void ask_statistics(PassSettings& s) {
   io::write(console, "('    4. REDUCTION OF ERROR STATISTIC')");
   io::write(console, "('    5. CALIBRATED VARIANCE, AND')");
   io::write(console, "('    6. MEAN RESIDUALS',/)");
-  if (yes(ask_letter("(' Do you want to map them? (N) ')"))) s.MAPSTATS = "YES";
+  if (yes(ask_letter("(' Do you want to map them? (N) ')"))) s.MAPSTATS = Flag::yes;
 }
 
 void run_dialogue(PassSettings& s, DialogueMemory& memory) {
-  const bool new_input = s.RUNMODE == "NEI";
-  const bool new_periods = s.RUNMODE == "NEP";
+  const bool new_input = s.RUNMODE == RunMode::read_back;
+  const bool new_periods = s.RUNMODE == RunMode::new_periods;
   if (!new_input && !new_periods) {
     MESS1();
     ask_output_names(s);
@@ -331,7 +331,7 @@ void run_dialogue(PassSettings& s, DialogueMemory& memory) {
     ask_map_kind(s, memory);
   }
   if (!new_periods) ask_statistics(s);
-  if (yes(ask_letter("(1X,'Do you want to map the t values? (N) ')"))) s.MAPTVAL = "YES";
+  if (yes(ask_letter("(1X,'Do you want to map the t values? (N) ')"))) s.MAPTVAL = Flag::yes;
 }
 
 }  // namespace

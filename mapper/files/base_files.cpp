@@ -62,7 +62,7 @@ void check_header(const PassSettings& s, const FileHeader& h) {
 
 [[noreturn]] void stop_no_years(const PassSettings& s) {
   io::write(RUN_LOG, "(1H ,5H*****,'ERROR--RBASMAP= ',A3,' BUT TAPE13 HAS ','NO DATA')",
-            s.RBASMAP);
+            flag_text(s.RBASMAP));
   STOPJOB(PGMNAM, FixedText<10>("EOF TAPE13"), 13, RUN_LOG);
 }
 
@@ -120,7 +120,7 @@ void mark_significant(const InputData& d, const BaseSet& b, MapValues& m) {
 bool convert_for_display(Run& run) {
   const PassSettings& s = run.settings;
   const InputData& d = run.data;
-  if (is_yes(s.NORM) && !is_yes(s.DEFAULT)) return true;
+  if (s.NORM == Flag::yes && s.DEFAULT != Flag::yes) return true;
   std::int32_t IERROR = 0;
   CONVERT(run.base.BASEV, NROWC, run.pass.NCOL, d.NOSTA, d.XMEAN, d.XSD, d.TCLIVAR[0],
           run.pass.FORMIN, s.METRIC, run.pass.FORMOUT, run.map.CONV, IERROR);

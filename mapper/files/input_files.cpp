@@ -103,7 +103,7 @@ void scale_to_percent(StationVector& v, std::int32_t NOSTA) {
 void read_statistics_arrays(Run& run) {
   InputData& d = run.data;
   read_statistics_array(d.STERR, d.NOSTA);
-  if (!is_yes(run.settings.MAPSTATS)) {
+  if (run.settings.MAPSTATS != Flag::yes) {
     io::write(RUN_LOG, "(' DUMMY FILE--NO RECONSTRUCTION STATISTICS SAVED')");
     io::write(RUN_LOG, "(' DUMMY FILE--NO MAPS OF RECONSTRUCTION STATISTICS')");
     return;
@@ -145,7 +145,7 @@ void read_input_files(Run& run) {
 
   d.SEASN6 = s.SEASON;
   io::write(RUN_LOG, "(' USER DESIRES TO MAP DATA FOR ',A10,I5,A1)", s.SEASON, s.GRID, s.CLIVAR);
-  if (s.CLIVAR == "T" && is_yes(s.PRCNT)) STOPJOB(PGMNAM, FixedText<10>("PRCNT OF T"), 8, RUN_LOG);
+  if (s.CLIVAR == "T" && s.PRCNT == Flag::yes) STOPJOB(PGMNAM, FixedText<10>("PRCNT OF T"), 8, RUN_LOG);
 
   read_id_file(s, d);
   read_statistics_header(s, d);
@@ -154,7 +154,7 @@ void read_input_files(Run& run) {
   read_calibration_file(d);
   build_calibration_words(d, run.titles);
 
-  if (is_yes(s.MAPSTATS)) {
+  if (s.MAPSTATS == Flag::yes) {
     print_statistics_map(run, StatisticsMap::calibration_mean, d.XMEAN);
     print_statistics_map(run, StatisticsMap::calibration_sd, d.XSD);
   } else {

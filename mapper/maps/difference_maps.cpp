@@ -45,7 +45,7 @@ void mark_significant(Run& run, const StationVector& t, bool flags) {
 // A single year has no spread and no t test of its own; its BASE records
 // carry zeros rather than whatever the previous map left.
 void clear_single_year_statistics(MapValues& m) {
-  if (!(m.AVGFLG == "NO ")) return;
+  if (m.AVGFLG != Flag::no) return;
   m.SDV.fill(0.0F);
   m.TVAL.fill(0.0F);
 }
@@ -69,7 +69,7 @@ void base_map(Run& run) {
 
   // The normal form draws the means as they are. Percents of the mean
   // below zero stand for none and are drawn as 0.
-  const bool norm_only = is_yes(s.NORM) && !is_yes(s.DEFAULT);
+  const bool norm_only = s.NORM == Flag::yes && s.DEFAULT != Flag::yes;
   if (!norm_only && !convert_map(run, b.BASEV, run.pass.FORMOUT == -1.0F)) return;
   run.titles.tw(1) = " BASE MAP ";
   m.N_SIG = 0;
@@ -92,7 +92,7 @@ bool original_data_map(Run& run) {
   TitleForm& t = run.titles;
   t.MAPTYPE = "SUBD";
   t.tw(1) = "SUBTR DATA";
-  if (is_yes(run.settings.NORM)) {
+  if (run.settings.NORM == Flag::yes) {
     m.CONV = m.AVGV;
   } else if (!convert_map(run, m.AVGV, zeroes_negatives(run))) {
     return false;
@@ -132,7 +132,7 @@ bool later_map(Run& run) {
   // The map's own set, still with its one-sample t values.
   write_base_records(s.BASUNIT, pass_base_header(d), t.MAPTYPE, m.NYEARS, m.NYRLIST, m.YRLIST,
                      m.AVGV, m.SDV, m.TVAL);
-  if (is_yes(s.MAPORIG) && !original_data_map(run)) return false;
+  if (s.MAPORIG == Flag::yes && !original_data_map(run)) return false;
 
   t.MAPTYPE = "DIFF";
   for (std::size_t i = 0; i < stations(d); ++i) {
@@ -142,7 +142,7 @@ bool later_map(Run& run) {
   COMPT(m.AVGV, b.BASEV, m.SDV, b.BSD, d.STERR, d.STERR, NROWC, d.NOSTA, m.NYEARS, b.NBASYRS,
         CWORK, CWORK, m.TVAL, m.IFLAG);
   log_difference_records(run);
-  if (is_yes(s.DEFAULT) && !convert_map(run, m.DIFV, zeroes_negatives(run))) return false;
+  if (s.DEFAULT == Flag::yes && !convert_map(run, m.DIFV, zeroes_negatives(run))) return false;
 
   m.NDF = m.NYEARS + b.NBASYRS - 2;
   m.N_SIG = 0;
@@ -157,7 +157,7 @@ bool later_map(Run& run) {
   }
   m.PCTSIG = percent_significant(m.N_SIG, d.RNOSTA);
   t.tw(1) = "DIFFERENCD";
-  if (!is_yes(s.DEFAULT)) return true;
+  if (s.DEFAULT != Flag::yes) return true;
   draw_map(run, difference_variant(run));
   t.tw(8) = TitleWord();
   return true;
@@ -166,7 +166,7 @@ bool later_map(Run& run) {
 // A pass without a saved file whose first map was skipped has no BASE set
 // of its own; what the BASE set holds then is another pass's, or nothing.
 bool pass_has_base(const Run& run) {
-  if (is_yes(run.settings.RBASMAP)) return true;
+  if (run.settings.RBASMAP == Flag::yes) return true;
   const std::int32_t by = run.base.made_by_map;
   return by >= run.pass.FIRSTMAP && by < run.pass.MAPNO;
 }
@@ -174,7 +174,7 @@ bool pass_has_base(const Run& run) {
 }  // namespace
 
 bool difference_map(Run& run) {
-  const bool first = run.pass.MAPNO <= run.pass.FIRSTMAP && !is_yes(run.settings.RBASMAP);
+  const bool first = run.pass.MAPNO <= run.pass.FIRSTMAP && run.settings.RBASMAP != Flag::yes;
   if (!first && pass_has_base(run)) return later_map(run);
   if (!first) {
     io::write(RUN_LOG,

@@ -22,12 +22,12 @@ std::size_t slot(std::int32_t i) { return static_cast<std::size_t>(i - 1); }
 
 bool shows_stored_base(const Run& run) {
   const PassSettings& s = run.settings;
-  return run.pass.MAPNO <= run.pass.FIRSTMAP && is_yes(s.DIFFLG) && is_yes(s.RBASMAP) &&
-         is_yes(s.MAPBASE) && !run.base.display_failed;
+  return run.pass.MAPNO <= run.pass.FIRSTMAP && s.DIFFLG == Flag::yes && s.RBASMAP == Flag::yes &&
+         s.MAPBASE == Flag::yes && !run.base.display_failed;
 }
 
 void display_stored_base(Run& run) {
-  if (is_yes(run.settings.NORM)) run.map.CONV = run.base.BASEV;
+  if (run.settings.NORM == Flag::yes) run.map.CONV = run.base.BASEV;
   draw_map(run, stored_base_variant(run));
   restore_pass_words(run);
 }
@@ -91,8 +91,8 @@ bool single_year_map(Run& run) {
     m.CONV[slot(i)] = m.AVGV[slot(i)];
     m.MARKS[slot(i)] = no_mark();
   }
-  if (is_yes(run.settings.DIFFLG)) return difference_map(run);
-  if (!is_yes(run.settings.DEFAULT)) return true;
+  if (run.settings.DIFFLG == Flag::yes) return difference_map(run);
+  if (run.settings.DEFAULT != Flag::yes) return true;
   if (!convert_map(run, m.AVGV, zeroes_negatives(run))) return false;
   draw_map(run, single_year_variant(run));
   return true;
@@ -136,18 +136,18 @@ bool averaged_map(Run& run) {
   } else {
     mark_significant(m, d.NOSTA, d.RNOSTA);
   }
-  if (is_yes(run.settings.DIFFLG)) {
+  if (run.settings.DIFFLG == Flag::yes) {
     m.CONV = m.AVGV;
     return difference_map(run);
   }
-  if (is_yes(run.settings.DEFAULT) && !convert_map(run, m.AVGV, zeroes_negatives(run))) {
+  if (run.settings.DEFAULT == Flag::yes && !convert_map(run, m.AVGV, zeroes_negatives(run))) {
     return false;
   }
   run.titles.tw(1) = "  AVERAGED";
   if (run.settings.BASUNIT > 17) run.titles.MAPTYPE = "BASE";
   write_base_records(run.settings.BASUNIT, pass_base_header(d), run.titles.MAPTYPE, m.NYEARS,
                      m.NYRLIST, m.YRLIST, m.AVGV, m.SDV, m.TVAL);
-  if (!is_yes(run.settings.DEFAULT)) return true;
+  if (run.settings.DEFAULT != Flag::yes) return true;
   draw_map(run, averaged_variant(run));
   run.titles.tw(8) = TitleWord();
   return true;
@@ -161,7 +161,7 @@ void make_map(Run& run) {
   const MapElements& e = run.elements;
   if (!build_year_list(e, run.map.YRLIST, run.map.NYRLIST)) return;
   const bool single = e.NSUB <= 1 && e.YRLEN[0] <= 1;
-  run.map.AVGFLG = single ? "NO " : "YES";
+  run.map.AVGFLG = single ? Flag::no : Flag::yes;
   if (single ? single_year_map(run) : averaged_map(run)) draw_form_maps(run);
 }
 

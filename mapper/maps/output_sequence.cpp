@@ -139,7 +139,7 @@ void draw_map(Run& run, const MapVariant& k) {
   if (k.second_min_max) write_min_max(c, false);
   close_page(run, k);
 
-  if (k.t_values == nullptr || !is_yes(run.settings.MAPTVAL) || run.map.NDF <= 0) return;
+  if (k.t_values == nullptr || run.settings.MAPTVAL != Flag::yes || run.map.NDF <= 0) return;
   run.titles.tw(5) = " SIGNIFICA";
   run.titles.tw(6) = "NT STATNS ";
   run.titles.tw(8) = " .95 LEVEL";

@@ -93,7 +93,7 @@ MapVariant normal_form_variant(const Run& run) {
 MapVariant converted_form_variant(const Run& run) {
   MapVariant k = form_variant(
       run, run.map.CONV,
-      run.settings.DIFFLG == "NO " ? Heading::form_averaged : Heading::form_differenced);
+      run.settings.DIFFLG == Flag::no ? Heading::form_averaged : Heading::form_differenced);
   k.years_after_printed_map = averaged_type(run);
   return k;
 }

@@ -6,7 +6,7 @@ namespace quorvan {
 
 void CONVERT(const StationVector& VALIN, std::int32_t NROWC, std::int32_t /*NCOL*/,
              std::int32_t NOSTA, const StationVector& XMEAN, const StationVector& XSD,
-             char TCLIVAR, float /*FORMIN*/, const Flag& METRIC, float FORMOUT,
+             char TCLIVAR, float /*FORMIN*/, Flag METRIC, float FORMOUT,
              StationVector& CONV, std::int32_t& IERROR) {
   if (NOSTA > NROWC || NOSTA > static_cast<std::int32_t>(CONV.size())) {
     IERROR = 1;
@@ -21,7 +21,7 @@ void CONVERT(const StationVector& VALIN, std::int32_t NROWC, std::int32_t /*NCOL
   float F = 1.0F;
   float K = 0.0F;
   // Percent is free of units, so the metric flag does not touch it.
-  if (FORMOUT >= 0.0F && METRIC == "YES") {
+  if (FORMOUT >= 0.0F && METRIC == Flag::yes) {
     if (TCLIVAR == 'T') {
       F = 5.0F / 9.0F;
       K = 32.0F;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "mapper/capacities.h"
+#include "mapper/flag.h"
 
 namespace quorvan {
 
@@ -19,7 +20,7 @@ namespace quorvan {
 // (always 0.0, normalised input) are not read.
 void CONVERT(const StationVector& VALIN, std::int32_t NROWC, std::int32_t NCOL,
              std::int32_t NOSTA, const StationVector& XMEAN, const StationVector& XSD,
-             char TCLIVAR, float FORMIN, const Flag& METRIC, float FORMOUT,
+             char TCLIVAR, float FORMIN, Flag METRIC, float FORMOUT,
              StationVector& CONV, std::int32_t& IERROR);
 
 }  // namespace quorvan

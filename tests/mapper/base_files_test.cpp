@@ -100,11 +100,11 @@ class BaseFilesTest : public ::testing::Test {
     s.SEASON = "ANNUAL";
     s.CLIVAR = "T";
     s.GRID = kStations;
-    s.DIFFLG = "YES";
-    s.RBASMAP = "YES";
-    s.DEFAULT = "YES";
-    s.NORM = "NO ";
-    s.METRIC = "NO ";
+    s.DIFFLG = Flag::yes;
+    s.RBASMAP = Flag::yes;
+    s.DEFAULT = Flag::yes;
+    s.NORM = Flag::no;
+    s.METRIC = Flag::no;
     s.RBASUNIT = kFileUnit;
     s.bases.NSAVFIL = 1;
   }
@@ -424,8 +424,8 @@ TEST_F(BaseFilesTest, ConvertsTheStoredMeansForDisplay) {
     const char* what;
     char variable;
     float formout;
-    const char* deflt;
-    const char* norm;
+    Flag deflt;
+    Flag norm;
     float mean1, sd1;  // calibration mean and standard deviation of station 1
     std::vector<float> conv;  // stations 1 and 2
     bool failed;
@@ -433,11 +433,11 @@ TEST_F(BaseFilesTest, ConvertsTheStoredMeansForDisplay) {
   };
   // The two stored means: 0.5 and -1.25 (normalised); station 2 has mean 10, XSD 2.
   const Case cases[] = {
-      {"departures", 'T', 0.0F, "YES", "NO ", 10.0F, 2.0F, {1.0F, -2.5F}, false, ""},
-      {"normalised, not the default", 'T', 0.0F, "NO ", "YES", 10.0F, 2.0F, {0.5F, -1.25F}, false, ""},
+      {"departures", 'T', 0.0F, Flag::yes, Flag::no, 10.0F, 2.0F, {1.0F, -2.5F}, false, ""},
+      {"normalised, not the default", 'T', 0.0F, Flag::no, Flag::yes, 10.0F, 2.0F, {0.5F, -1.25F}, false, ""},
       // A negative calibration mean gives a negative percent (-150): set to 0.
-      {"percent below 0", 'R', -1.0F, "YES", "NO ", -4.0F, 20.0F, {0.0F, 75.0F}, false, ""},
-      {"percent of a temperature", 'T', -1.0F, "YES", "NO ", 10.0F, 2.0F, {0.5F, -1.25F}, true,
+      {"percent below 0", 'R', -1.0F, Flag::yes, Flag::no, -4.0F, 20.0F, {0.0F, 75.0F}, false, ""},
+      {"percent of a temperature", 'T', -1.0F, Flag::yes, Flag::no, 10.0F, 2.0F, {0.5F, -1.25F}, true,
        " *****ERROR FROM SUBROUTINE CONVERT  IERROR=  2 BASEMAP READ IN WILL NOT BE MAPPED\r\n"},
   };
   for (const Case& c : cases) {

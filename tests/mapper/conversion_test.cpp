@@ -18,7 +18,7 @@ struct Station {
 };
 
 struct ConvertCall {
-  ConvertCall(char var, const char* metric, float formout, const std::vector<Station>& stations)
+  ConvertCall(char var, Flag metric, float formout, const std::vector<Station>& stations)
       : tclivar(var), metric(metric), formout(formout) {
     conv.fill(kUntouched);
     for (std::size_t j = 0; j < stations.size(); ++j) {
@@ -43,7 +43,7 @@ struct ConvertCall {
 TEST(Convert, ResultsByForm) {
   struct Row {
     char var;
-    const char* metric;
+    Flag metric;
     float formout;
     Station st;
     float want;
@@ -52,31 +52,31 @@ TEST(Convert, ResultsByForm) {
   const Station r{-1.0F, 10.0F, 2.0F};
   const Station r_low{-6.0F, 10.0F, 2.0F};  // departure -12 inches, below -m
   const std::vector<Row> rows = {
-      {'T', "NO ", 0.0F, t, 2.0F},
-      {'T', "NO ", 1.0F, t, 52.0F},
-      {'T', "YES", 0.0F, t, 10.0F / 9.0F},             // no offset on a departure
-      {'T', "YES", 1.0F, t, (52.0F - 32.0F) * 5 / 9},  // 11.111 degrees C
+      {'T', Flag::no, 0.0F, t, 2.0F},
+      {'T', Flag::no, 1.0F, t, 52.0F},
+      {'T', Flag::yes, 0.0F, t, 10.0F / 9.0F},             // no offset on a departure
+      {'T', Flag::yes, 1.0F, t, (52.0F - 32.0F) * 5 / 9},  // 11.111 degrees C
       // Temperatures are never limited: -20 lies below minus the mean.
-      {'T', "NO ", 0.0F, {-10.0F, 10.0F, 2.0F}, -20.0F},
-      {'T', "NO ", 1.0F, {-10.0F, 10.0F, 2.0F}, -10.0F},
-      {'T', "YES", 0.0F, {-10.0F, 10.0F, 2.0F}, -100.0F / 9.0F},
-      {'T', "YES", 1.0F, {-10.0F, 10.0F, 2.0F}, -70.0F / 3.0F},  // 5/9 (10 - 20 - 32)
-      {'R', "NO ", 0.0F, r, -2.0F},
-      {'R', "NO ", 0.0F, r_low, -10.0F},
-      {'R', "NO ", 1.0F, r, 8.0F},
-      {'R', "NO ", 2.5F, r_low, 0.0F},
-      {'R', "NO ", -1.0F, r, 80.0F},
-      {'R', "NO ", -1.0F, r_low, 0.0F},
-      {'R', "NO ", -0.5F, {1.0F, 10.0F, 2.0F}, 120.0F},
-      {'R', "YES", 0.0F, r, -50.8F},
-      {'R', "YES", 0.0F, r_low, -254.0F},  // limited at -25.4 x the mean in inches
-      {'R', "YES", 1.0F, r, 203.2F},
-      {'R', "YES", 1.0F, r_low, 0.0F},
-      {'R', "YES", -1.0F, r, 80.0F},  // percent has no units
-      {'R', "YES", -1.0F, r_low, 0.0F},
+      {'T', Flag::no, 0.0F, {-10.0F, 10.0F, 2.0F}, -20.0F},
+      {'T', Flag::no, 1.0F, {-10.0F, 10.0F, 2.0F}, -10.0F},
+      {'T', Flag::yes, 0.0F, {-10.0F, 10.0F, 2.0F}, -100.0F / 9.0F},
+      {'T', Flag::yes, 1.0F, {-10.0F, 10.0F, 2.0F}, -70.0F / 3.0F},  // 5/9 (10 - 20 - 32)
+      {'R', Flag::no, 0.0F, r, -2.0F},
+      {'R', Flag::no, 0.0F, r_low, -10.0F},
+      {'R', Flag::no, 1.0F, r, 8.0F},
+      {'R', Flag::no, 2.5F, r_low, 0.0F},
+      {'R', Flag::no, -1.0F, r, 80.0F},
+      {'R', Flag::no, -1.0F, r_low, 0.0F},
+      {'R', Flag::no, -0.5F, {1.0F, 10.0F, 2.0F}, 120.0F},
+      {'R', Flag::yes, 0.0F, r, -50.8F},
+      {'R', Flag::yes, 0.0F, r_low, -254.0F},  // limited at -25.4 x the mean in inches
+      {'R', Flag::yes, 1.0F, r, 203.2F},
+      {'R', Flag::yes, 1.0F, r_low, 0.0F},
+      {'R', Flag::yes, -1.0F, r, 80.0F},  // percent has no units
+      {'R', Flag::yes, -1.0F, r_low, 0.0F},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.var << " " << row.metric << " FORMOUT "
+    SCOPED_TRACE(testing::Message() << row.var << " " << flag_text(row.metric).view() << " FORMOUT "
                                     << row.formout << " z " << row.st.z);
     ConvertCall c(row.var, row.metric, row.formout, {row.st});
     c.run();
@@ -90,17 +90,17 @@ TEST(Convert, RefusedRequestLeavesConvUntouched) {
   struct Row {
     std::string what;
     char var;
-    const char* metric;
+    Flag metric;
     float formout;
     std::int32_t nrowc;
     std::int32_t nosta;
     std::int32_t ierror;
   };
   const std::vector<Row> rows = {
-      {"more stations than the capacity", 'R', "NO ", 0.0F, NROWC, NROWC + 1, 1},
-      {"more stations than the column holds", 'R', "NO ", 0.0F, 2, 3, 1},
-      {"percent of a temperature", 'T', "NO ", -1.0F, NROWC, 3, 2},
-      {"percent of a temperature, metric", 'T', "YES", -1.0F, NROWC, 3, 2},
+      {"more stations than the capacity", 'R', Flag::no, 0.0F, NROWC, NROWC + 1, 1},
+      {"more stations than the column holds", 'R', Flag::no, 0.0F, 2, 3, 1},
+      {"percent of a temperature", 'T', Flag::no, -1.0F, NROWC, 3, 2},
+      {"percent of a temperature, metric", 'T', Flag::yes, -1.0F, NROWC, 3, 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -115,7 +115,7 @@ TEST(Convert, RefusedRequestLeavesConvUntouched) {
 
 TEST(Convert, NegativePercentIsReportedAndEveryStationConverted) {
   // A negative mean turns the limit around: a departure of 6 from -5 stays.
-  ConvertCall c('R', "NO ", -1.0F,
+  ConvertCall c('R', Flag::no, -1.0F,
                 {{-1.0F, 10.0F, 2.0F}, {6.0F, -5.0F, 1.0F}, {1.0F, 10.0F, 2.0F}});
   c.run();
   EXPECT_EQ(c.ierror, -1);
@@ -125,7 +125,7 @@ TEST(Convert, NegativePercentIsReportedAndEveryStationConverted) {
 }
 
 TEST(Convert, PercentOfZeroMeanGivesZeroAndIsReported) {
-  ConvertCall c('R', "NO ", -1.0F,
+  ConvertCall c('R', Flag::no, -1.0F,
                 {{-1.0F, 10.0F, 2.0F},
                  {1.0F, 0.0F, 1.0F},     // x / 0
                  {0.0F, 0.0F, 1.0F},     // 0 / 0
@@ -148,23 +148,23 @@ TEST(Convert, RoundsScaledValuesAndDepartureTo32Bits) {
   struct Row {
     std::string what;
     char var;
-    const char* metric;
+    Flag metric;
     float formout;
     Station st;
     float want;
     float unrounded;
   };
   const std::vector<Row> rows = {
-      {"scaled deviation", 'R', "YES", 0.0F, {3.0F, 10.0F, 1.0F + 0x1p-23F},
+      {"scaled deviation", 'R', Flag::yes, 0.0F, {3.0F, 10.0F, 1.0F + 0x1p-23F},
        rounded(3 * rounded(25.4F * s_one_up)), rounded(3 * 25.4F * s_one_up)},
-      {"scaled mean", 'T', "YES", 1.0F, {1.0F, 50.0F, 2.0F},
+      {"scaled mean", 'T', Flag::yes, 1.0F, {1.0F, 50.0F, 2.0F},
        rounded(rounded(2.0L * f) + rounded(50.0L * f) - rounded(32.0L * f)),
        rounded(rounded(2.0L * f) + 50.0L * f - rounded(32.0L * f))},
       // Departure (1 + 2^-12)^2 rounds to 1 + 2^-11; with the mean 0.25 the
       // percent is 100 (4 (1 + 2^-11) + 1).
-      {"stored departure", 'R', "NO ", -1.0F, {1.0F + 0x1p-12F, 0.25F, 1.0F + 0x1p-12F},
+      {"stored departure", 'R', Flag::no, -1.0F, {1.0F + 0x1p-12F, 0.25F, 1.0F + 0x1p-12F},
        500.1953125F, rounded((4 * s_small * s_small + 1) * 100)},
-      {"stored departure, metric flag ignored", 'R', "YES", -1.0F,
+      {"stored departure, metric flag ignored", 'R', Flag::yes, -1.0F,
        {1.0F + 0x1p-12F, 0.25F, 1.0F + 0x1p-12F}, 500.1953125F,
        rounded((4 * s_small * s_small + 1) * 100)},
   };

@@ -44,9 +44,9 @@ class DifferenceMapsTest : public testing::MapRunTest {
     d.NCHRON = 65;
     PassSettings& s = run->settings;
     s.CLIVAR = "T";
-    s.DIFFLG = "YES";
-    s.RBASMAP = "NO ";
-    s.MAPORIG = "NO ";
+    s.DIFFLG = Flag::yes;
+    s.RBASMAP = Flag::no;
+    s.MAPORIG = Flag::no;
     s.BASUNIT = 15;
     run->pass.FIRSTMAP = 1;
     run->titles.TWSAV5 = "WORD 9";
@@ -77,8 +77,8 @@ class DifferenceMapsTest : public testing::MapRunTest {
 
 TEST_F(DifferenceMapsTest, FirstMapBecomesTheBaseSetAndEndsWithoutTheFormMaps) {
   // In the departure form the form maps would follow any other map.
-  run->settings.DEFAULT = "NO ";
-  run->settings.DEPART = "YES";
+  run->settings.DEFAULT = Flag::no;
+  run->settings.DEPART = Flag::yes;
   const std::string console = make({{1930, 30}});
   const BaseSet& b = run->base;
   const MapValues& m = run->map;
@@ -278,7 +278,7 @@ TEST_F(DifferenceMapsTest, LaterMapsBaseRecordsCarryTheirOwnTypeAndPeriod) {
 }
 
 TEST_F(DifferenceMapsTest, OriginalDataMapComesFirstAndTheDifferenceKeepsItsTitleWords) {
-  run->settings.MAPORIG = "YES";
+  run->settings.MAPORIG = Flag::yes;
   make({{1930, 30}});
   open_outputs();
   const std::string console = make({{1900, 30}}, 2);
@@ -300,7 +300,7 @@ TEST_F(DifferenceMapsTest, OriginalDataMapComesFirstAndTheDifferenceKeepsItsTitl
 }
 
 TEST_F(DifferenceMapsTest, SingleYearDifferenceDropsItsYearAfterTheOriginalDataMap) {
-  run->settings.MAPORIG = "YES";
+  run->settings.MAPORIG = Flag::yes;
   make({{1930, 30}});
   open_outputs();
   make({{1901, 1}}, 2);
@@ -325,13 +325,13 @@ TEST_F(DifferenceMapsTest, ConversionFaultsEndTheMapWhereTheyStrike) {
   struct Case {
     const char* name;
     bool first_map;
-    const char* MAPORIG;
+    Flag MAPORIG;
     std::vector<std::string> headers;  // of the records in the log before the fault
   };
   const Case cases[] = {
-      {"BASE map", true, "NO ", {header("BASE", 30)}},
-      {"original-data map", false, "YES", {header("AVG ", 30)}},
-      {"difference map", false, "NO ", {header("AVG ", 30), header("DIFF", 30)}},
+      {"BASE map", true, Flag::no, {header("BASE", 30)}},
+      {"original-data map", false, Flag::yes, {header("AVG ", 30)}},
+      {"difference map", false, Flag::no, {header("AVG ", 30), header("DIFF", 30)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -367,7 +367,7 @@ TEST_F(DifferenceMapsTest, PercentsBelowZeroAreDrawnAsZero) {
   run->data.XSD[0] = 1.0F;
   run->pass.FORMOUT = -1.0F;
   run->titles.FORMSAV = -1.0F;
-  run->settings.MAPORIG = "YES";
+  run->settings.MAPORIG = Flag::yes;
   make({{1930, 30}});
   open_outputs();
   make({{1900, 30}}, 2);
@@ -383,9 +383,9 @@ TEST_F(DifferenceMapsTest, PercentsBelowZeroAreDrawnAsZero) {
 }
 
 TEST_F(DifferenceMapsTest, NormalFormDrawsTheSetsUnconvertedAndTheDifferenceInTheTail) {
-  run->settings.DEFAULT = "NO ";
-  run->settings.NORM = "YES";
-  run->settings.MAPORIG = "YES";
+  run->settings.DEFAULT = Flag::no;
+  run->settings.NORM = Flag::yes;
+  run->settings.MAPORIG = Flag::yes;
   // Every conversion would fail, so any that is made shows.
   run->pass.FORMOUT = -1.0F;
   run->titles.FORMSAV = -1.0F;

@@ -33,18 +33,18 @@ TEST(MapElements, OrdinalSuffix) {
 TEST(MapElements, MapKindWord) {
   struct Case {
     std::int32_t MAPNO, FIRSTMAP;
-    const char* DIFFLG;
-    const char* RBASMAP;
+    Flag DIFFLG;
+    Flag RBASMAP;
     const char* kind;
   };
   const Case cases[] = {
-      {1, 1, "YES", "NO ", "   BASE   "}, {2, 1, "YES", "NO ", "DIFFERENCE"},
-      {4, 4, "YES", "NO ", "   BASE   "}, {4, 4, "YES", "YES", "DIFFERENCE"},
-      {1, 1, "NO ", "NO ", "  AVERAGE "}, {5, 4, "NO ", "NO ", "  AVERAGE "},
+      {1, 1, Flag::yes, Flag::no, "   BASE   "}, {2, 1, Flag::yes, Flag::no, "DIFFERENCE"},
+      {4, 4, Flag::yes, Flag::no, "   BASE   "}, {4, 4, Flag::yes, Flag::yes, "DIFFERENCE"},
+      {1, 1, Flag::no, Flag::no, "  AVERAGE "}, {5, 4, Flag::no, Flag::no, "  AVERAGE "},
   };
   for (const Case& k : cases) {
     const MapCall call{Build::emulating, k.MAPNO, k.FIRSTMAP, k.DIFFLG, k.RBASMAP};
-    EXPECT_EQ(map_kind(call), k.kind) << k.MAPNO << " " << k.DIFFLG << k.RBASMAP;
+    EXPECT_EQ(map_kind(call), k.kind) << k.MAPNO << " " << flag_text(k.DIFFLG).view() << flag_text(k.RBASMAP).view();
   }
 }
 

@@ -15,18 +15,18 @@ using testing::count_with;
 using Records = std::vector<std::string>;
 
 struct Form {
-  const char* DEFAULT = "NO ";
-  const char* NORM = "NO ";
-  const char* DEPART = "NO ";
-  const char* NONDPT = "NO ";
-  const char* METRIC = "NO ";
+  Flag DEFAULT = Flag::no;
+  Flag NORM = Flag::no;
+  Flag DEPART = Flag::no;
+  Flag NONDPT = Flag::no;
+  Flag METRIC = Flag::no;
 };
-const Form default_form{"YES", "NO ", "NO ", "NO ", "YES"};
-const Form normal{"NO ", "YES"};
-const Form departure{"NO ", "NO ", "YES"};
-const Form metric_departure{"NO ", "NO ", "YES", "NO ", "YES"};
-const Form untransformed{"NO ", "NO ", "NO ", "YES"};
-const Form metric_untransformed{"NO ", "NO ", "NO ", "YES", "YES"};
+const Form default_form{Flag::yes, Flag::no, Flag::no, Flag::no, Flag::yes};
+const Form normal{Flag::no, Flag::yes};
+const Form departure{Flag::no, Flag::no, Flag::yes};
+const Form metric_departure{Flag::no, Flag::no, Flag::yes, Flag::no, Flag::yes};
+const Form untransformed{Flag::no, Flag::no, Flag::no, Flag::yes};
+const Form metric_untransformed{Flag::no, Flag::no, Flag::no, Flag::yes, Flag::yes};
 
 class MapFormsTest : public testing::MapRunTest {
  protected:
@@ -57,7 +57,9 @@ TEST_F(MapFormsTest, PassFormatCodeByVariableAndForm) {
     form(c.f, c.variable);
     run->titles.FMTCODE = 0.0F;
     set_pass_format_code(*run);
-    EXPECT_EQ(run->titles.FMTCODE, c.code) << c.variable << c.f.DEPART << c.f.NONDPT << c.f.METRIC;
+    EXPECT_EQ(run->titles.FMTCODE, c.code) << c.variable << flag_text(c.f.DEPART).view()
+                                         << flag_text(c.f.NONDPT).view()
+                                         << flag_text(c.f.METRIC).view();
   }
 }
 
@@ -101,7 +103,8 @@ TEST_F(MapFormsTest, TitleWordsOfThePassNameDataSeasonStationsUnitsAndForm) {
     EXPECT_EQ(t.TWSAV5, t.tw(5));
     EXPECT_EQ(t.TWSAV6, t.tw(6));
     EXPECT_EQ(t.FORMSAV, c.FORMOUT);
-    EXPECT_EQ(run_log(), Records{"       ----DEFAULT MAPS REQUESTED? " + std::string(c.f.DEFAULT)});
+    EXPECT_EQ(run_log(), Records{std::string("       ----DEFAULT MAPS REQUESTED? ") +
+                                    (c.f.DEFAULT == Flag::yes ? "YES" : "NO ")});
     std::filesystem::remove(dir / "LOG");
   }
   run->data.NCHRON = 5;
@@ -111,11 +114,21 @@ TEST_F(MapFormsTest, TitleWordsOfThePassNameDataSeasonStationsUnitsAndForm) {
 }
 
 TEST_F(MapFormsTest, NoFormChosenStopsTheRun) {
-  form(Form{"NO ", "NO ", "NO ", "NO "}, "T");
+  form(Form{Flag::no, Flag::no, Flag::no, Flag::no}, "T");
   io::open(15, "LOG", io::Status::new_file);
   EXPECT_THROW(set_title_words(*run), RunStop);
   EXPECT_EQ(run_log(), (Records{" *****ERROR--DEFAULT= NO  BUT NORM= NO  DEPART= NO  AND NONDPT = NO ",
                                 "0STOP QUORVAN   --NO MAP TYP  ERROR FLAG=     8"}));
+}
+
+// Flags that no dialogue set show as what they hold: three zero bytes.
+TEST_F(MapFormsTest, NeverSetFlagsShowAsZeroBytesInTheFormError) {
+  form(Form{Flag::unset, Flag::unset, Flag::unset, Flag::unset}, "T");
+  io::open(15, "LOG", io::Status::new_file);
+  EXPECT_THROW(set_title_words(*run), RunStop);
+  const std::string unset(3, '\0');
+  EXPECT_EQ(run_log()[0], " *****ERROR--DEFAULT= " + unset + " BUT NORM= " + unset +
+                              " DEPART= " + unset + " AND NONDPT = " + unset);
 }
 
 // The tail on a map its kind has made: five stations, calibration means of
@@ -172,7 +185,7 @@ TEST_F(CommonTailTest, NormalFormOfASingleYearHasNoYearsSummaryOrPageEnd) {
 TEST_F(CommonTailTest, DepartureFormOfAnAverageRepeatsItsYearsUnderThePrintedMap) {
   form(departure, "T");
   run->titles.MAPTYPE = "AVG ";
-  run->settings.MAPTVAL = "NO ";
+  run->settings.MAPTVAL = Flag::no;
   const std::string console = tail(1);
   EXPECT_NE(console.find("MAP NO.   1 AVERAGED DATA\r\n"), std::string::npos);
   const Records data = data_file();
@@ -205,7 +218,7 @@ TEST_F(CommonTailTest, TValueMapOfAFormMapCarriesItsOwnWords) {
 
 TEST_F(CommonTailTest, DifferencePassUntransformedMapShowsTheDifferenceInTheUnits) {
   form(metric_untransformed, "R");
-  run->settings.DIFFLG = "YES";
+  run->settings.DIFFLG = Flag::yes;
   run->titles.FMTCODE = 5.0F;
   run->titles.MAPTYPE = "DIFF";
   run->base.NBASYRS = 30;
@@ -228,7 +241,7 @@ TEST_F(CommonTailTest, DifferencePassUntransformedMapShowsTheDifferenceInTheUnit
 
 TEST_F(CommonTailTest, DifferencePassTemperatureInDegreesCTakesOffTheConvertedMean) {
   form(metric_untransformed, "T");
-  run->settings.DIFFLG = "YES";
+  run->settings.DIFFLG = Flag::yes;
   run->titles.MAPTYPE = "DIFF";
   run->map.DIFV.fill(0.0F);
   tail(1);

@@ -128,8 +128,8 @@ class InputFilesTest : public ::testing::Test {
     s.SEASON = "ANNUAL";
     s.CLIVAR = "T";
     s.GRID = 3;
-    s.PRCNT = "NO ";
-    s.MAPSTATS = "NO ";
+    s.PRCNT = Flag::no;
+    s.MAPSTATS = Flag::no;
     s.IPRINT = 1;
   }
   // Writes the set into the current directory and opens the units as the
@@ -259,7 +259,7 @@ TEST_F(InputFilesTest, StatisticsMapsInPrintOrderWithTheirPages) {
     TempDir d;
     InDirectory in{d.path()};
     reset();
-    run->settings.MAPSTATS = "YES";
+    run->settings.MAPSTATS = Flag::yes;
     run->settings.IPRINT = printer;
     // A later pass still holds the marks of its last map; these maps show none.
     run->map.MARKS.fill(significant_mark());
@@ -359,7 +359,7 @@ TEST_F(InputFilesTest, HeadersThatDoNotMatchTheRequestStopTheRun) {
   const std::vector<Case> cases = {
       {"percent of T",
        {},
-       with([](PassSettings& s) { s.PRCNT = "YES"; }),
+       with([](PassSettings& s) { s.PRCNT = Flag::yes; }),
        "",
        "0STOP QUORVAN   --PRCNT OF T  ERROR FLAG=     8"},
       {"grid",
@@ -486,7 +486,7 @@ TEST_F(InputFilesTest, EveryBundledDataSetReadsToItsEnd) {
       run->settings.SEASON = c.season;
       run->settings.CLIVAR = variable;
       run->settings.GRID = variable[0] == 'T' ? 77 : 96;
-      run->settings.MAPSTATS = "YES";
+      run->settings.MAPSTATS = Flag::yes;
       open_units(true);
       // Every station has its place on the map.
       EXPECT_EQ(stdout_of([&] { read_input_files(*run); }), "");

@@ -79,14 +79,14 @@ TEST_F(MapKindsTest, SingleYearMapsTheYearsRowWhenItLiesInTheData) {
 TEST_F(MapKindsTest, OnlyOneElementOfOneYearIsASingleYearMap) {
   struct Case {
     std::vector<std::pair<int, int>> periods;
-    const char* AVGFLG;
+    Flag AVGFLG;
     std::int32_t NDF;
   };
   const Case cases[] = {
-      {{{1950, 1}}, "NO ", 0},
-      {{{1950, 2}}, "YES", 1},
-      {{{1950, 1}, {1960, 1}}, "YES", 1},
-      {{{1950, 1}, {1950, 1}}, "YES", 1},
+      {{{1950, 1}}, Flag::no, 0},
+      {{{1950, 2}}, Flag::yes, 1},
+      {{{1950, 1}, {1960, 1}}, Flag::yes, 1},
+      {{{1950, 1}, {1950, 1}}, Flag::yes, 1},
   };
   for (const Case& c : cases) {
     open_outputs();
@@ -258,11 +258,11 @@ class StoredBaseTest : public MapKindsTest {
  protected:
   StoredBaseTest() {
     PassSettings& s = run->settings;
-    s.DIFFLG = "YES";
-    s.RBASMAP = "YES";
-    s.MAPBASE = "YES";
-    s.DEFAULT = "NO ";
-    s.NORM = "YES";
+    s.DIFFLG = Flag::yes;
+    s.RBASMAP = Flag::yes;
+    s.MAPBASE = Flag::yes;
+    s.DEFAULT = Flag::no;
+    s.NORM = Flag::yes;
     run->pass.FIRSTMAP = 3;
     run->pass.MAPNO = 3;
     run->pass.FORMOUT = 1.0F;
@@ -307,17 +307,17 @@ TEST_F(StoredBaseTest, NoDisplayUnlessAskedForOnTheFirstMapAndConverted) {
     std::function<void(quorvan::Run&)> change;
   };
   const Case cases[] = {
-      {"not asked for", [](quorvan::Run& r) { r.settings.MAPBASE = "NO "; }},
+      {"not asked for", [](quorvan::Run& r) { r.settings.MAPBASE = Flag::no; }},
       {"conversion failed", [](quorvan::Run& r) { r.base.display_failed = true; }},
       {"a later map", [](quorvan::Run& r) { r.pass.MAPNO = 4; }},
-      {"no saved file", [](quorvan::Run& r) { r.settings.RBASMAP = "NO "; }},
+      {"no saved file", [](quorvan::Run& r) { r.settings.RBASMAP = Flag::no; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open_outputs();
     quorvan::Run& r = *run;
-    r.settings.MAPBASE = "YES";
-    r.settings.RBASMAP = "YES";
+    r.settings.MAPBASE = Flag::yes;
+    r.settings.RBASMAP = Flag::yes;
     r.base.display_failed = false;
     r.pass.MAPNO = 3;
     c.change(r);

@@ -62,8 +62,8 @@ class MapRunTest : public ::testing::Test {
     }
     run->screens = &screens;
     run->settings.IPRINT = 1;
-    run->settings.DIFFLG = "NO ";
-    run->settings.MAPTVAL = "YES";
+    run->settings.DIFFLG = Flag::no;
+    run->settings.MAPTVAL = Flag::yes;
     run->pass.MAPNO = 1;
     run->titles.FMTCODE = 5.2F;
     for (int w = 0; w < 4; ++w) run->elements.MAPTITLE[static_cast<std::size_t>(w)] = numbered("TITLE ", w + 1);
@@ -111,11 +111,11 @@ class MapRunTest : public ::testing::Test {
     d.NYRREC = 62;
     d.TCLIVAR = "T";
     run->pass.YROFF = 1899;
-    run->settings.DEFAULT = "YES";
-    run->settings.NORM = "NO ";
-    run->settings.DEPART = "NO ";
-    run->settings.NONDPT = "NO ";
-    run->settings.METRIC = "YES";
+    run->settings.DEFAULT = Flag::yes;
+    run->settings.NORM = Flag::no;
+    run->settings.DEPART = Flag::no;
+    run->settings.NONDPT = Flag::no;
+    run->settings.METRIC = Flag::yes;
     for (int s = 1; s <= NROWC; ++s) {
       d.XMEAN[static_cast<std::size_t>(s - 1)] = 50.0F;
       d.XSD[static_cast<std::size_t>(s - 1)] = 1.8F;

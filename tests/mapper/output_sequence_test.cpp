@@ -179,13 +179,13 @@ TEST_F(MapSequenceTest, OnlyTheWideCarriagePrinterSeparatesTheContourMap) {
 
 TEST_F(MapSequenceTest, TValueMapOnlyWhenAskedAndWithDegreesOfFreedom) {
   struct Case {
-    const char* MAPTVAL;
+    Flag MAPTVAL;
     std::int32_t NDF;
     bool t_map;
   };
-  for (const Case& c : {Case{"YES", 1, true}, Case{"NO ", 19, false}, Case{"YES", 0, false},
-                        Case{"YES", -1, false}}) {
-    SCOPED_TRACE(std::string(c.MAPTVAL) + std::to_string(c.NDF));
+  for (const Case& c : {Case{Flag::yes, 1, true}, Case{Flag::no, 19, false}, Case{Flag::yes, 0, false},
+                        Case{Flag::yes, -1, false}}) {
+    SCOPED_TRACE(flag_text(c.MAPTVAL).str() + std::to_string(c.NDF));
     run->settings.MAPTVAL = c.MAPTVAL;
     run->map.NDF = c.NDF;
     for (int w : {5, 6, 8}) run->titles.tw(w) = testing::numbered("WORD ", w + 4);
@@ -241,13 +241,13 @@ TEST_F(MapSequenceTest, FormMapsCloseByMapTypeAndTheirDepartureFormRepeatsTheYea
 TEST_F(MapSequenceTest, FormMapHeadingsFollowTheFormAndTheDifferencePass) {
   struct Case {
     bool normal;
-    const char* DIFFLG;
+    Flag DIFFLG;
     const char* heading;
   };
   const Case cases[] = {
-      {true, "NO ", "\r\n\r\n\r\nMAP NO.   1 DIFFERENCED DATA IN NORMAL FORM\r\n"},
-      {false, "NO ", "\r\n\r\n\r\nMAP NO.   1 AVERAGED DATA\r\n"},
-      {false, "YES", "\r\n\r\n\r\nMAP NO.   1 DIFFERENCED DATA\r\n"},
+      {true, Flag::no, "\r\n\r\n\r\nMAP NO.   1 DIFFERENCED DATA IN NORMAL FORM\r\n"},
+      {false, Flag::no, "\r\n\r\n\r\nMAP NO.   1 AVERAGED DATA\r\n"},
+      {false, Flag::yes, "\r\n\r\n\r\nMAP NO.   1 DIFFERENCED DATA\r\n"},
   };
   for (const Case& c : cases) {
     run->settings.DIFFLG = c.DIFFLG;

@@ -26,10 +26,10 @@ using testing::shown;
 using testing::write_bytes;
 
 // A flag as one letter: Y "YES", N "NO ", . never set.
-char letter(const Flag& f) {
-  if (f == "YES") return 'Y';
-  if (f == "NO ") return 'N';
-  return f == unset_flag() ? '.' : '?';
+char letter(Flag f) {
+  if (f == Flag::yes) return 'Y';
+  if (f == Flag::no) return 'N';
+  return f == Flag::unset ? '.' : '?';
 }
 
 // DEFAULT, NORM, DEPART, NONDPT, PRCNT, METRIC.
@@ -41,7 +41,7 @@ std::string form_flags(const PassSettings& s) {
 // A later pass with new periods, which starts at the form menu.
 PassSettings new_periods_pass(const char* CLIVAR = "T") {
   PassSettings s;
-  s.RUNMODE = "NEP";
+  s.RUNMODE = RunMode::new_periods;
   s.CLIVAR = CLIVAR;
   return s;
 }
@@ -65,9 +65,9 @@ TEST(PassDialogue, BlankFirstPassSettings) {
     EXPECT_EQ(s.CLIVAR, std::string_view(k.variable).empty() ? "T" : k.variable);
     EXPECT_EQ(s.GRID, k.grid);
     EXPECT_EQ(form_flags(s), k.form);
-    EXPECT_EQ(s.DIFFLG, "YES");
+    EXPECT_EQ(s.DIFFLG, Flag::yes);
     for (const Flag* f : {&s.RBASMAP, &s.MAPBASE, &s.MAPORIG, &s.MAPSTATS, &s.MAPTVAL})
-      EXPECT_EQ(*f, "NO ");
+      EXPECT_EQ(*f, Flag::no);
     EXPECT_EQ(s.NMAPS, 2);
     EXPECT_EQ(memory.NMAPSV, 2);
     EXPECT_TRUE(fs::exists(d.dir() / "QUORVN.OUT"));
@@ -179,16 +179,16 @@ TEST(PassDialogue, NewInputDataKeepsTheCountAndTheMapKind) {
   InProcessDialogue d;
   PassSettings s;
   DialogueMemory memory{5};
-  s.RUNMODE = "NEI";
+  s.RUNMODE = RunMode::read_back;
   s.SEASON = "ANNUAL";
-  s.DIFFLG = "YES";
-  s.MAPSTATS = "YES";
-  s.MAPTVAL = "NO ";
+  s.DIFFLG = Flag::yes;
+  s.MAPSTATS = Flag::yes;
+  s.MAPTVAL = Flag::no;
   const std::string out = d.run("\n\n\n\n\ny\n", [&] { INPUT1(s, memory); });
   EXPECT_EQ(s.NMAPS, 5);
-  EXPECT_EQ(s.DIFFLG, "YES");
-  EXPECT_EQ(s.MAPSTATS, "YES");
-  EXPECT_EQ(s.MAPTVAL, "YES");
+  EXPECT_EQ(s.DIFFLG, Flag::yes);
+  EXPECT_EQ(s.MAPSTATS, Flag::yes);
+  EXPECT_EQ(s.MAPTVAL, Flag::yes);
   EXPECT_EQ(out, shown(testing::data_set_questions() + testing::temperature_menu() +
                        testing::default_form_chosen() + testing::statistics_question() +
                        testing::t_value_question()) +
