@@ -8,6 +8,7 @@
 #include "io/fixed_text.h"
 #include "mapper/capacities.h"
 #include "mapper/flag.h"
+#include "mapper/map_type.h"
 #include "mapper/run_mode.h"
 #include "mapper/screen_maps.h"
 
@@ -107,7 +108,7 @@ struct TitleForm {
   TitleWord TWSAV5{}, TWSAV6{};
   float FORMSAV = 0.0f;
   float FMTCODE = 0.0f;
-  FixedText<4> MAPTYPE{};
+  MapType MAPTYPE = MapType::none;
 
   TitleWord& tw(int i) { return TW[static_cast<std::size_t>(i - 1)]; }
   const TitleWord& tw(int i) const { return TW[static_cast<std::size_t>(i - 1)]; }

@@ -168,7 +168,7 @@ void read_base_set(Run& run) {
   io::read(unit, h.BFMT2, sds);
   io::read(unit, h.BFMT2, tvals);
 
-  run.titles.MAPTYPE = "BASE";
+  run.titles.MAPTYPE = MapType::base;
   BaseHeader echo = pass_base_header(d);
   // The label's last four characters, right-justified as A9 writes them.
   echo.label = FixedText<9>(std::string(5, ' ') + h.BSTC.str());
@@ -193,14 +193,14 @@ BaseHeader pass_base_header(const InputData& data) {
                     data.NCHRON, data.FIRSTYR, data.LASTYR,  data.NYRREC};
 }
 
-void write_base_header(int unit, const BaseHeader& h, const FixedText<4>& MAPTYPE,
+void write_base_header(int unit, const BaseHeader& h, MapType MAPTYPE,
                        std::int32_t NYEARS) {
   io::write(unit, "(1X,A6,I3,A1,1X,A9,I3,' CHRON',1X,A4,4I5,A12,A12)", h.season, h.NOSTA,
-            h.variable, h.label, h.NCHRON, MAPTYPE, NYEARS, h.FIRSTYR, h.LASTYR, h.NYRREC,
-            BASE_MEAN_FORMAT, BASE_SPREAD_FORMAT);
+            h.variable, h.label, h.NCHRON, map_type_text(MAPTYPE), NYEARS, h.FIRSTYR, h.LASTYR,
+            h.NYRREC, BASE_MEAN_FORMAT, BASE_SPREAD_FORMAT);
 }
 
-void write_base_records(int unit, const BaseHeader& header, const FixedText<4>& MAPTYPE,
+void write_base_records(int unit, const BaseHeader& header, MapType MAPTYPE,
                         std::int32_t NYEARS, std::int32_t NYRLIST, const YearList& YRLIST,
                         const StationVector& means, const StationVector& sds,
                         const StationVector& tvals) {

@@ -7,6 +7,7 @@
 
 #include "io/fixed_text.h"
 #include "mapper/capacities.h"
+#include "mapper/map_type.h"
 #include "mapper/run.h"
 
 namespace quorvan {
@@ -29,14 +30,14 @@ struct BaseHeader {
 BaseHeader pass_base_header(const InputData& data);
 
 // The header record "(1X,A6,I3,A1,1X,A9,I3,' CHRON',1X,A4,4I5,A12,A12)".
-// The difference records open with it too, with the map type "DIFF".
-void write_base_header(int unit, const BaseHeader& header, const FixedText<4>& MAPTYPE,
+// The difference records open with it too, with the difference map type.
+void write_base_header(int unit, const BaseHeader& header, MapType MAPTYPE,
                        std::int32_t NYEARS);
 
 // One set's BASE records: header, years record(s), then the means, the
 // standard deviations and the t values, header.NOSTA of each. The first
 // NYRLIST entries of YRLIST are written (never more than the list holds).
-void write_base_records(int unit, const BaseHeader& header, const FixedText<4>& MAPTYPE,
+void write_base_records(int unit, const BaseHeader& header, MapType MAPTYPE,
                         std::int32_t NYEARS, std::int32_t NYRLIST, const YearList& YRLIST,
                         const StationVector& means, const StationVector& sds,
                         const StationVector& tvals);

@@ -145,7 +145,8 @@ void read_input_files(Run& run) {
 
   d.SEASN6 = s.SEASON;
   io::write(RUN_LOG, "(' USER DESIRES TO MAP DATA FOR ',A10,I5,A1)", s.SEASON, s.GRID, s.CLIVAR);
-  if (s.CLIVAR == "T" && s.PRCNT == Flag::yes) STOPJOB(PGMNAM, FixedText<10>("PRCNT OF T"), 8, RUN_LOG);
+  if (s.CLIVAR == "T" && s.PRCNT == Flag::yes)
+    STOPJOB(PGMNAM, FixedText<10>("PRCNT OF T"), 8, RUN_LOG);
 
   read_id_file(s, d);
   read_statistics_header(s, d);

@@ -63,7 +63,7 @@ void base_map(Run& run) {
   b.NBYRLST = m.NYRLIST;
   b.BYRLIST = m.YRLIST;
   b.made_by_map = run.pass.MAPNO;
-  run.titles.MAPTYPE = "BASE";
+  run.titles.MAPTYPE = MapType::base;
   write_base_records(s.BASUNIT, pass_base_header(run.data), run.titles.MAPTYPE, b.NBASYRS,
                      b.NBYRLST, b.BYRLIST, b.BASEV, b.BSD, b.BTVAL);
 
@@ -90,7 +90,7 @@ void base_map(Run& run) {
 bool original_data_map(Run& run) {
   MapValues& m = run.map;
   TitleForm& t = run.titles;
-  t.MAPTYPE = "SUBD";
+  t.MAPTYPE = MapType::original_data;
   t.tw(1) = "SUBTR DATA";
   if (run.settings.NORM == Flag::yes) {
     m.CONV = m.AVGV;
@@ -109,7 +109,7 @@ void log_difference_records(const Run& run) {
   const MapValues& m = run.map;
   const BaseSet& b = run.base;
   const std::size_t n = stations(run.data);
-  write_base_header(RUN_LOG, pass_base_header(run.data), FixedText<4>("DIFF"), m.NYEARS);
+  write_base_header(RUN_LOG, pass_base_header(run.data), MapType::difference, m.NYEARS);
   const auto own = year_entries(m.YRLIST, m.NYRLIST);
   const auto base = year_entries(b.BYRLIST, b.NBYRLST);
   io::write(RUN_LOG, "(1X,I4,' YEARS ',I5,22I5/(7X,24I5))", m.NYEARS, m.NYRLIST,
@@ -128,13 +128,13 @@ bool later_map(Run& run) {
   const PassSettings& s = run.settings;
   const InputData& d = run.data;
   clear_single_year_statistics(m);
-  if (s.BASUNIT > LAST_UNSAVED_UNIT) t.MAPTYPE = "BASE";
+  if (s.BASUNIT > LAST_UNSAVED_UNIT) t.MAPTYPE = MapType::base;
   // The map's own set, still with its one-sample t values.
   write_base_records(s.BASUNIT, pass_base_header(d), t.MAPTYPE, m.NYEARS, m.NYRLIST, m.YRLIST,
                      m.AVGV, m.SDV, m.TVAL);
   if (s.MAPORIG == Flag::yes && !original_data_map(run)) return false;
 
-  t.MAPTYPE = "DIFF";
+  t.MAPTYPE = MapType::difference;
   for (std::size_t i = 0; i < stations(d); ++i) {
     m.DIFV[i] = static_cast<float>(static_cast<long double>(m.AVGV[i]) - b.BASEV[i]);
   }

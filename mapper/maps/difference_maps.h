@@ -9,7 +9,7 @@ namespace quorvan {
 
 // Takes over a map once its own values are computed: AVGV, CONV (a copy of
 // AVGV, not converted), NYEARS, NDF, MARKS and the year list; for an
-// averaged map also SDV, TVAL, IFLAG, NSIG, PCTSIG and MAPTYPE "AVG ".
+// averaged map also SDV, TVAL, IFLAG, NSIG, PCTSIG and MAPTYPE averaged.
 // True when the form maps of the map follow.
 [[nodiscard]] bool difference_map(Run& run);
 

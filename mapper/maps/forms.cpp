@@ -110,7 +110,7 @@ void restore_pass_words(Run& run) {
   TitleForm& t = run.titles;
   t.tw(1) = TitleWord();
   t.tw(8) = TitleWord();
-  t.MAPTYPE = FixedText<4>();
+  t.MAPTYPE = MapType::none;
   t.tw(5) = t.TWSAV5;
   t.tw(6) = t.TWSAV6;
   run.pass.FORMOUT = t.FORMSAV;
@@ -122,7 +122,7 @@ void draw_form_maps(Run& run) {
   MapValues& m = run.map;
   run.pass.FORMOUT = 0.0F;
   if (s.DIFFLG == Flag::yes && s.DEFAULT == Flag::no) t.FMTCODE = 5.2F;
-  if (t.MAPTYPE == "DIFF") {
+  if (t.MAPTYPE == MapType::difference) {
     for (std::int32_t i = 0; i < run.data.NOSTA; ++i) {
       m.AVGV[static_cast<std::size_t>(i)] = m.DIFV[static_cast<std::size_t>(i)];
     }

@@ -106,7 +106,7 @@ bool averaged_map(Run& run) {
   std::int32_t IERROR = 0;
   AVERAGE(d.RECON, MAXYRS, d.NOSTA, d.FIRSTYR, d.LASTYR, run.elements.YRSTART,
           run.elements.YRLEN, run.elements.NSUB, m.AVGV, m.SDV, m.NYEARS, IERROR);
-  run.titles.MAPTYPE = "AVG ";
+  run.titles.MAPTYPE = MapType::averaged;
   if (IERROR < 0) {
     io::write(RUN_LOG,
               "(1H ,5H*****,'ERROR DETECTED BY SUBROUTINE AVERAGE ',I5,' NOT BETWEEN ',I5,"
@@ -144,7 +144,7 @@ bool averaged_map(Run& run) {
     return false;
   }
   run.titles.tw(1) = "  AVERAGED";
-  if (run.settings.BASUNIT > 17) run.titles.MAPTYPE = "BASE";
+  if (run.settings.BASUNIT > 17) run.titles.MAPTYPE = MapType::base;
   write_base_records(run.settings.BASUNIT, pass_base_header(d), run.titles.MAPTYPE, m.NYEARS,
                      m.NYRLIST, m.YRLIST, m.AVGV, m.SDV, m.TVAL);
   if (run.settings.DEFAULT != Flag::yes) return true;

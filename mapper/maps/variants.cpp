@@ -20,8 +20,8 @@ YearLines difference_years(const Run& run) {
   return lines;
 }
 
-bool averaged_type(const Run& run) { return run.titles.MAPTYPE == "AVG "; }
-bool difference_type(const Run& run) { return run.titles.MAPTYPE == "DIFF"; }
+bool averaged_type(const Run& run) { return run.titles.MAPTYPE == MapType::averaged; }
+bool difference_type(const Run& run) { return run.titles.MAPTYPE == MapType::difference; }
 
 // A form map carries years and its summary only as an averaged or a
 // difference map; any other map type is drawn like a single year.

@@ -118,7 +118,7 @@ class BaseFilesTest : public ::testing::Test {
   // Saves the set as a map of an earlier run did, then opens the file again
   // by name as the pass dialogue does.
   void save(const Set& set, const BaseHeader& header = file_header(),
-            const FixedText<4>& maptype = "AVG ") {
+            MapType maptype = MapType::averaged) {
     YearList list{};
     std::copy(set.list.begin(), set.list.end(), list.begin());
     std::filesystem::remove(dir_ / "QUOREF.DAT");
@@ -179,7 +179,8 @@ TEST_F(BaseFilesTest, WritesTheRecordsColumnByColumn) {
   io::open(kFileUnit, "QUOREF.DAT", io::Status::new_file);
   YearList list{};
   std::copy(set.list.begin(), set.list.end(), list.begin());
-  write_base_records(kFileUnit, pass_base_header(run->data), "AVG ", set.NYEARS, 3, list,
+  write_base_records(kFileUnit, pass_base_header(run->data), MapType::averaged, set.NYEARS, 3,
+                     list,
                      set.means, set.sds, set.tvals);
   io::close(kFileUnit);
   EXPECT_EQ(file(),
@@ -198,7 +199,8 @@ TEST_F(BaseFilesTest, WritesTheRecordsColumnByColumn) {
 
 TEST_F(BaseFilesTest, HeaderCarriesTheMapTypeItIsGiven) {
   io::open(kFileUnit, "QUOREF.DAT", io::Status::new_file);
-  for (const char* type : {"AVG ", "BASE", "DIFF", "    "})
+  for (const MapType type :
+       {MapType::averaged, MapType::base, MapType::difference, MapType::none})
     write_base_header(kFileUnit, file_header(), type, 7);
   io::close(kFileUnit);
   const auto recs = records(file());
@@ -288,7 +290,7 @@ TEST_F(BaseFilesTest, EchoesTheSetWithTheFilesLabelChronologiesAndYears) {
             " ANNUAL 12T      FGHI 20 CHRON BASE  150 1600 1960  361(1X,10F10.4)(1X,10G11.4)");
   // Rounded once on saving, the values write back the same.
   EXPECT_EQ(joined(logged, 2, logged.size()), joined(saved, 1, saved.size()));
-  EXPECT_EQ(run->titles.MAPTYPE, "BASE");
+  EXPECT_EQ(run->titles.MAPTYPE, MapType::base);
 }
 
 TEST_F(BaseFilesTest, HeaderThatDiffersFromThePassStops) {
@@ -434,10 +436,12 @@ TEST_F(BaseFilesTest, ConvertsTheStoredMeansForDisplay) {
   // The two stored means: 0.5 and -1.25 (normalised); station 2 has mean 10, XSD 2.
   const Case cases[] = {
       {"departures", 'T', 0.0F, Flag::yes, Flag::no, 10.0F, 2.0F, {1.0F, -2.5F}, false, ""},
-      {"normalised, not the default", 'T', 0.0F, Flag::no, Flag::yes, 10.0F, 2.0F, {0.5F, -1.25F}, false, ""},
+      {"normalised, not the default", 'T', 0.0F, Flag::no, Flag::yes, 10.0F, 2.0F, {0.5F, -1.25F},
+       false, ""},
       // A negative calibration mean gives a negative percent (-150): set to 0.
       {"percent below 0", 'R', -1.0F, Flag::yes, Flag::no, -4.0F, 20.0F, {0.0F, 75.0F}, false, ""},
-      {"percent of a temperature", 'T', -1.0F, Flag::yes, Flag::no, 10.0F, 2.0F, {0.5F, -1.25F}, true,
+      {"percent of a temperature", 'T', -1.0F, Flag::yes, Flag::no, 10.0F, 2.0F, {0.5F, -1.25F},
+       true,
        " *****ERROR FROM SUBROUTINE CONVERT  IERROR=  2 BASEMAP READ IN WILL NOT BE MAPPED\r\n"},
   };
   for (const Case& c : cases) {

@@ -119,7 +119,7 @@ TEST_F(DifferenceMapsTest, LaterMapsAreDifferencedFromTheBaseSet) {
   open_outputs();
   const std::string console = make({{1900, 30}});
   const MapValues& m = run->map;
-  EXPECT_EQ(run->titles.MAPTYPE, "    ");  // put back after the map
+  EXPECT_EQ(run->titles.MAPTYPE, MapType::none);  // put back after the map
   EXPECT_EQ(m.NDF, 58);
   EXPECT_EQ(m.DIFV[0], 2.0F);
   EXPECT_EQ(m.DIFV[2], 0.0F);

@@ -44,7 +44,8 @@ TEST(MapElements, MapKindWord) {
   };
   for (const Case& k : cases) {
     const MapCall call{Build::emulating, k.MAPNO, k.FIRSTMAP, k.DIFFLG, k.RBASMAP};
-    EXPECT_EQ(map_kind(call), k.kind) << k.MAPNO << " " << flag_text(k.DIFFLG).view() << flag_text(k.RBASMAP).view();
+    EXPECT_EQ(map_kind(call), k.kind)
+        << k.MAPNO << " " << flag_text(k.DIFFLG).view() << flag_text(k.RBASMAP).view();
   }
 }
 

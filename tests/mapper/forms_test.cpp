@@ -157,7 +157,7 @@ const std::string averaged_years = std::string(19, ' ') + "  20 YEARS AVERAGED: 
 
 TEST_F(CommonTailTest, DefaultFormDrawsNothingMore) {
   form(default_form, "R");
-  run->titles.MAPTYPE = "AVG ";
+  run->titles.MAPTYPE = MapType::averaged;
   EXPECT_EQ(tail(0), "");
   EXPECT_TRUE(print_file().empty());
   EXPECT_TRUE(data_file().empty());
@@ -165,7 +165,7 @@ TEST_F(CommonTailTest, DefaultFormDrawsNothingMore) {
 
 TEST_F(CommonTailTest, NormalFormOfASingleYearHasNoYearsSummaryOrPageEnd) {
   form(normal, "T");
-  run->titles.MAPTYPE = "    ";
+  run->titles.MAPTYPE = MapType::none;
   run->titles.tw(8) = "  1950    ";
   run->map.NDF = 0;
   const std::string console = tail(1);
@@ -184,7 +184,7 @@ TEST_F(CommonTailTest, NormalFormOfASingleYearHasNoYearsSummaryOrPageEnd) {
 
 TEST_F(CommonTailTest, DepartureFormOfAnAverageRepeatsItsYearsUnderThePrintedMap) {
   form(departure, "T");
-  run->titles.MAPTYPE = "AVG ";
+  run->titles.MAPTYPE = MapType::averaged;
   run->settings.MAPTVAL = Flag::no;
   const std::string console = tail(1);
   EXPECT_NE(console.find("MAP NO.   1 AVERAGED DATA\r\n"), std::string::npos);
@@ -201,7 +201,7 @@ TEST_F(CommonTailTest, DepartureFormOfAnAverageRepeatsItsYearsUnderThePrintedMap
 
 TEST_F(CommonTailTest, TValueMapOfAFormMapCarriesItsOwnWords) {
   form(departure, "R");
-  run->titles.MAPTYPE = "AVG ";
+  run->titles.MAPTYPE = MapType::averaged;
   tail(1);
   ASSERT_EQ(screens.shown.size(), 2U);
   EXPECT_EQ(screens.shown[0].TITLE[8], " IN.      ");
@@ -220,7 +220,7 @@ TEST_F(CommonTailTest, DifferencePassUntransformedMapShowsTheDifferenceInTheUnit
   form(metric_untransformed, "R");
   run->settings.DIFFLG = Flag::yes;
   run->titles.FMTCODE = 5.0F;
-  run->titles.MAPTYPE = "DIFF";
+  run->titles.MAPTYPE = MapType::difference;
   run->base.NBASYRS = 30;
   run->base.NBYRLST = 1;
   run->base.BYRLIST[0] = 1931;
@@ -242,7 +242,7 @@ TEST_F(CommonTailTest, DifferencePassUntransformedMapShowsTheDifferenceInTheUnit
 TEST_F(CommonTailTest, DifferencePassTemperatureInDegreesCTakesOffTheConvertedMean) {
   form(metric_untransformed, "T");
   run->settings.DIFFLG = Flag::yes;
-  run->titles.MAPTYPE = "DIFF";
+  run->titles.MAPTYPE = MapType::difference;
   run->map.DIFV.fill(0.0F);
   tail(1);
   EXPECT_EQ(run->titles.FMTCODE, 5.2F);

@@ -115,7 +115,7 @@ TEST_F(MapKindsTest, AveragedMapMarksTheStationsBeyondTheCriticalValue) {
   EXPECT_EQ(m.PCTSIG, 12.987013F);
   EXPECT_EQ(m.MARKS[9], significant_mark());
   EXPECT_EQ(m.MARKS[10], no_mark());
-  EXPECT_EQ(run->titles.MAPTYPE, "AVG ");
+  EXPECT_EQ(run->titles.MAPTYPE, MapType::averaged);
   EXPECT_EQ(run->titles.tw(1), "  AVERAGED");
   EXPECT_EQ(run->titles.tw(8), TitleWord());
   const std::string years = std::string(19, ' ') + "  33 YEARS AVERAGED: 1930-1959 1961 1940-1941";
@@ -146,16 +146,17 @@ TEST_F(MapKindsTest, AveragedMapWithoutDegreesOfFreedomHasNoMarksAndNoTValueMap)
 TEST_F(MapKindsTest, AveragedMapsWriteTheirBaseRecordsToTheirUnit) {
   struct Case {
     std::int32_t unit;
-    const char* type;
+    MapType type;
+    const char* header_type;  // as the header record shows it
     std::vector<std::pair<int, int>> periods;
     std::size_t records;
   };
   const Case cases[] = {
-      {15, "AVG ", {{1950, 3}}, 5},
-      {17, "AVG ", {{1950, 3}}, 5},
-      {18, "BASE", {{1950, 3}}, 5},
+      {15, MapType::averaged, "AVG ", {{1950, 3}}, 5},
+      {17, MapType::averaged, "AVG ", {{1950, 3}}, 5},
+      {18, MapType::base, "BASE", {{1950, 3}}, 5},
       // A single year writes none, and its saved file stays empty.
-      {17, "    ", {{1950, 1}}, 0},
+      {17, MapType::none, "    ", {{1950, 1}}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit);
@@ -163,14 +164,14 @@ TEST_F(MapKindsTest, AveragedMapsWriteTheirBaseRecordsToTheirUnit) {
     std::filesystem::remove(dir / "SAVED.DAT");
     if (c.unit != 15) io::open(c.unit, "SAVED.DAT", io::Status::new_file);
     run->settings.BASUNIT = c.unit;
-    run->titles.MAPTYPE = "    ";
+    run->titles.MAPTYPE = MapType::none;
     periods(c.periods);
     make();
     const Records base = c.unit == 15 ? run_log() : records("SAVED.DAT", c.unit);
     ASSERT_EQ(base.size(), c.records);
     EXPECT_EQ(run->titles.MAPTYPE, c.type);
     if (c.records == 0) continue;
-    EXPECT_EQ(base[0].substr(31, 9), std::string(c.type) + "    3");
+    EXPECT_EQ(base[0].substr(31, 9), std::string(c.header_type) + "    3");
     EXPECT_EQ(base[1], "    3 YEARS MAPPED:     2 1950-1952");
     EXPECT_EQ(base[2], "     1.1000    2.1000    3.1000    4.1000    5.1000");
     io::units().close_all();
@@ -270,7 +271,7 @@ class StoredBaseTest : public MapKindsTest {
     run->titles.TWSAV5 = "SAVED 9";
     run->titles.TWSAV6 = "SAVED 10";
     run->titles.tw(1) = " BASE MAP ";
-    run->titles.MAPTYPE = "BASE";
+    run->titles.MAPTYPE = MapType::base;
     run->base.NBASYRS = 30;
     run->base.NBYRLST = 2;
     run->base.BYRLIST[0] = 1931;
@@ -297,7 +298,7 @@ TEST_F(StoredBaseTest, FirstMapOfThePassShowsTheStoredBaseWhenAskedFor) {
   EXPECT_EQ(t.tw(1), TitleWord());
   EXPECT_EQ(t.tw(5), "SAVED 9");
   EXPECT_EQ(t.tw(6), "SAVED 10");
-  EXPECT_EQ(t.MAPTYPE, "    ");
+  EXPECT_EQ(t.MAPTYPE, MapType::none);
   EXPECT_EQ(run->pass.FORMOUT, 0.0F);
 }
 

@@ -183,8 +183,8 @@ TEST_F(MapSequenceTest, TValueMapOnlyWhenAskedAndWithDegreesOfFreedom) {
     std::int32_t NDF;
     bool t_map;
   };
-  for (const Case& c : {Case{Flag::yes, 1, true}, Case{Flag::no, 19, false}, Case{Flag::yes, 0, false},
-                        Case{Flag::yes, -1, false}}) {
+  for (const Case& c : {Case{Flag::yes, 1, true}, Case{Flag::no, 19, false},
+                        Case{Flag::yes, 0, false}, Case{Flag::yes, -1, false}}) {
     SCOPED_TRACE(flag_text(c.MAPTVAL).str() + std::to_string(c.NDF));
     run->settings.MAPTVAL = c.MAPTVAL;
     run->map.NDF = c.NDF;
@@ -206,25 +206,27 @@ TEST_F(MapSequenceTest, FormMapsCloseByMapTypeAndTheirDepartureFormRepeatsTheYea
   const Records minmax = {min_max("  -4.00", "   0.00"), ""};
   const Records closing = averaged_years + Records{"", summary("  3", " 60.0"), FF};
   struct Case {
-    const char* MAPTYPE;
+    MapType MAPTYPE;
     bool normal;
     std::function<Records(const Pages&)> expected;
     Records data_years;
   };
   const Case cases[] = {
-      {"AVG ", true,
+      {MapType::averaged, true,
        [&](const Pages& p) { return p.map + key + p.contour + minmax + closing + p.t_map + closing; },
        averaged_years},
-      {"AVG ", false,
+      {MapType::averaged, false,
        [&](const Pages& p) {
          return p.map + averaged_years + key + p.contour + minmax + closing + p.t_map + closing;
        },
        averaged_years},
-      {"BASE", false, [&](const Pages& p) { return p.map + key + p.contour + minmax + p.t_map; }, {}},
-      {"    ", true, [&](const Pages& p) { return p.map + key + p.contour + minmax + p.t_map; }, {}},
+      {MapType::base, false,
+       [&](const Pages& p) { return p.map + key + p.contour + minmax + p.t_map; }, {}},
+      {MapType::none, true,
+       [&](const Pages& p) { return p.map + key + p.contour + minmax + p.t_map; }, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.MAPTYPE) + (c.normal ? " normal" : " departure"));
+    SCOPED_TRACE(map_type_text(c.MAPTYPE).str() + (c.normal ? " normal" : " departure"));
     run->titles.MAPTYPE = c.MAPTYPE;
     for (int w : {5, 6, 8}) run->titles.tw(w) = testing::numbered("WORD ", w + 4);
     run->map.CONV = run->map.AVGV;
