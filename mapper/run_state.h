@@ -9,6 +9,7 @@
 #include "mapper/capacities.h"
 #include "mapper/flag.h"
 #include "mapper/map_type.h"
+#include "mapper/print/printer.h"
 #include "mapper/run_mode.h"
 #include "mapper/screen_maps.h"
 
@@ -43,7 +44,7 @@ struct PassSettings {
   Flag PRCNT = Flag::unset;
   Flag METRIC = Flag::unset;
   FileName15 BASFIL{};
-  std::int32_t IPRINT = 0;
+  Printer IPRINT{};
   Flag MAPSTATS = Flag::unset;
   Flag MAPTVAL = Flag::unset;
   Flag MAPORIG = Flag::unset;

@@ -19,8 +19,8 @@ void write_page_end(FormFeedFormat format) {
   }
 }
 
-void write_separation(std::int32_t IPRINT, FormFeedFormat format) {
-  if (IPRINT == 4) write_page_end(format);
+void write_separation(Printer IPRINT, FormFeedFormat format) {
+  if (IPRINT == Printer::wide_carriage) write_page_end(format);
 }
 
 }  // namespace quorvan

@@ -2,7 +2,7 @@
 // record, written with one of three format texts that all give 0C 0D 0A.
 #pragma once
 
-#include <cstdint>
+#include "mapper/print/printer.h"
 
 namespace quorvan {
 
@@ -16,6 +16,6 @@ enum class FormFeedFormat {
 void write_page_end(FormFeedFormat format);
 // A separation between two maps that otherwise share a page: only the
 // wide-carriage printer (4) gets it.
-void write_separation(std::int32_t IPRINT, FormFeedFormat format);
+void write_separation(Printer IPRINT, FormFeedFormat format);
 
 }  // namespace quorvan

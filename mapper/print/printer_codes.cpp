@@ -108,23 +108,23 @@ void set_up_other_printer() {
   }
 }
 
-void write_setup_records(std::int32_t IPRINT) {
+void write_setup_records(Printer IPRINT) {
   switch (IPRINT) {
-    case 1:
+    case Printer::okidata:
       io::write(PRINT_FILE, "(1A,2X,4A)", '\x1d', ESC, '%', '9', '\x0b');
       break;
-    case 2:
+    case Printer::diconex:
       io::write(PRINT_FILE, "(2A)", ESC, '\x0f');
       io::write(PRINT_FILE, "(3A)", ESC, '3', '\x13');
       break;
-    case 3:
+    case Printer::laserjet:
       io::write(PRINT_FILE, "(20A)", ESC, 'E', ESC, "&l1e", "a1l", "l12d", ESC, "(8U", ESC,
                 "(s0p", "16.", "66h", "8.5", "v", "0s", "3b", "0", "T");
       break;
-    case 4:
+    case Printer::wide_carriage:
       io::write(PRINT_FILE, "(/)");
       break;
-    case 5:
+    case Printer::other:
       set_up_other_printer();
       break;
     default:
@@ -134,7 +134,8 @@ void write_setup_records(std::int32_t IPRINT) {
 
 }  // namespace
 
-void ask_printer(std::int32_t& IPRINT) {
+void ask_printer(Printer& IPRINT) {
+  std::int32_t number = 0;
   for (;;) {
     io::write(io::console,
               "(1X,'Enter the number of your printer ',/,5X,'(1) OKIDATA ML 192',/,5X,'(2) "
@@ -142,23 +143,23 @@ void ask_printer(std::int32_t& IPRINT) {
     io::write(io::console,
               "(5X,'(4) PRINTER WITH WIDE CARRIAGE ',                  /,5X,'(5) OTHER "
               "PRINTERS  (1)  ')");
-    if (io::read(io::err_exit, io::console, "(I1)", IPRINT) == io::Outcome::ok) break;
+    if (io::read(io::err_exit, io::console, "(I1)", number) == io::Outcome::ok) break;
   }
-  if (IPRINT == 0) IPRINT = 1;
+  IPRINT = number == 0 ? Printer::okidata : Printer{number};
   write_setup_records(IPRINT);
 }
 
-void write_reset_codes(std::int32_t IPRINT) {
+void write_reset_codes(Printer IPRINT) {
   switch (IPRINT) {
-    case 1:
+    case Printer::okidata:
       io::write(PRINT_FILE, "(4A)", '\x1e');
       io::write(PRINT_FILE, "(4A)", ESC, '6');
       break;
-    case 2:
+    case Printer::diconex:
       io::write(PRINT_FILE, "(4A)", ESC, '\x12');
       io::write(PRINT_FILE, "(4A)", ESC, '2');
       break;
-    case 3:
+    case Printer::laserjet:
       io::write(PRINT_FILE, "(4A)", ESC, 'E');
       break;
     default:

@@ -3,7 +3,7 @@
 // "other printers" with its set-up file, and the reset records of the end.
 #pragma once
 
-#include <cstdint>
+#include "mapper/print/printer.h"
 
 namespace quorvan {
 
@@ -11,9 +11,9 @@ namespace quorvan {
 // records to unit 7 and, for printer 5, runs the set-up dialogue that reads
 // the two commands from a set-up file or takes them from the keyboard and
 // saves them. Uses units 3 and 4 and closes them.
-void ask_printer(std::int32_t& IPRINT);
+void ask_printer(Printer& IPRINT);
 
 // The reset records of printers 1 to 3; the others get none.
-void write_reset_codes(std::int32_t IPRINT);
+void write_reset_codes(Printer IPRINT);
 
 }  // namespace quorvan

@@ -19,8 +19,8 @@ TEST(FormFeeds, EveryFormatWritesOneRecordAndOnlyPrinterFourSeparates) {
   write_page_end(FormFeedFormat::plain);
   write_page_end(FormFeedFormat::one_slash);
   write_page_end(FormFeedFormat::two_slashes);
-  for (int printer : {1, 3, 5, 7}) write_separation(printer, FormFeedFormat::two_slashes);
-  write_separation(4, FormFeedFormat::one_slash);
+  for (int printer : {1, 3, 5, 7}) write_separation(Printer{printer}, FormFeedFormat::two_slashes);
+  write_separation(Printer::wide_carriage, FormFeedFormat::one_slash);
   io::close(7);
   EXPECT_EQ(read_bytes(dir / "QUORVN.OUT"), "\f\r\n\f\r\n\f\r\n\f\r\n");
 }

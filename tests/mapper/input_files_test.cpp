@@ -130,7 +130,7 @@ class InputFilesTest : public ::testing::Test {
     s.GRID = 3;
     s.PRCNT = Flag::no;
     s.MAPSTATS = Flag::no;
-    s.IPRINT = 1;
+    s.IPRINT = Printer::okidata;
   }
   // Writes the set into the current directory and opens the units as the
   // dialogue leaves them.
@@ -260,7 +260,7 @@ TEST_F(InputFilesTest, StatisticsMapsInPrintOrderWithTheirPages) {
     InDirectory in{d.path()};
     reset();
     run->settings.MAPSTATS = Flag::yes;
-    run->settings.IPRINT = printer;
+    run->settings.IPRINT = Printer{printer};
     // A later pass still holds the marks of its last map; these maps show none.
     run->map.MARKS.fill(significant_mark());
     open(DataSet(SetSpec{}), layout);

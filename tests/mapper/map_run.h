@@ -61,7 +61,7 @@ class MapRunTest : public ::testing::Test {
       layout_ids[i] = StationId(std::string_view(layout[layout.size() - static_cast<std::size_t>(NROWC) + i]));
     }
     run->screens = &screens;
-    run->settings.IPRINT = 1;
+    run->settings.IPRINT = Printer::okidata;
     run->settings.DIFFLG = Flag::no;
     run->settings.MAPTVAL = Flag::yes;
     run->pass.MAPNO = 1;

@@ -167,7 +167,7 @@ TEST_F(MapSequenceTest, EachKindWritesItsRecordsInTheSequenceOrder) {
 TEST_F(MapSequenceTest, OnlyTheWideCarriagePrinterSeparatesTheContourMap) {
   for (std::int32_t printer : {1, 3, 4}) {
     SCOPED_TRACE(printer);
-    run->settings.IPRINT = printer;
+    run->settings.IPRINT = Printer{printer};
     const Pages p = pages(run->map.CONV, run->map.TVAL);
     draw(single_year_variant(*run));
     const Records separation = printer == 4 ? Records{FF} : Records{};

@@ -60,7 +60,7 @@ TEST(PassDialogue, BlankFirstPassSettings) {
     d.run(std::string(4, '\n') + k.variable + std::string(9, '\n'), [&] { INPUT1(s, memory); });
     EXPECT_EQ(s.MAPFIL, "QUORVN.OUT");
     EXPECT_EQ(s.DATFIL, "DISPLAY.OUT");
-    EXPECT_EQ(s.IPRINT, 1);
+    EXPECT_EQ(s.IPRINT, Printer::okidata);
     EXPECT_EQ(s.SEASON, "ANNUAL");
     EXPECT_EQ(s.CLIVAR, std::string_view(k.variable).empty() ? "T" : k.variable);
     EXPECT_EQ(s.GRID, k.grid);
