@@ -118,9 +118,7 @@ void run_pass(Run& run) {
     p.FIRSTMAP = p.MAPSDONE + 1;
     s.NMAPS += p.MAPSDONE;
   }
-  p.MAPOPT = 0;
   set_pass_format_code(run);
-  p.FORMIN = 0.0f;
   p.FORMOUT = 0.0f;
   if (s.RUNMODE != RunMode::new_periods) read_input_files(run);
   set_title_words(run);

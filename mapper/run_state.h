@@ -71,9 +71,6 @@ struct PassState {
   bool NOSCRN = false;
   FixedText<16> RDFILE{};
   FixedText<3> RDSTAT{};
-  std::int32_t MAPOPT = 0;
-  float FORMIN = 0.0f;
-  std::int32_t NCOL = 1;
   float FORMOUT = 0.0f;
   std::int32_t YROFF = 0;
 };

@@ -122,8 +122,8 @@ bool convert_for_display(Run& run) {
   const InputData& d = run.data;
   if (s.NORM == Flag::yes && s.DEFAULT != Flag::yes) return true;
   std::int32_t IERROR = 0;
-  CONVERT(run.base.BASEV, NROWC, run.pass.NCOL, d.NOSTA, d.XMEAN, d.XSD, d.TCLIVAR[0],
-          run.pass.FORMIN, s.METRIC, run.pass.FORMOUT, run.map.CONV, IERROR);
+  CONVERT(run.base.BASEV, NROWC, d.NOSTA, d.XMEAN, d.XSD, d.TCLIVAR[0], s.METRIC,
+          run.pass.FORMOUT, run.map.CONV, IERROR);
   if (IERROR == 0) return true;
   if (IERROR < 0 && run.pass.FORMOUT < 0.0f && d.TCLIVAR == "R") {
     for (std::size_t i = 0; i < count(d.NOSTA); ++i)

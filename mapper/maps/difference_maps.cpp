@@ -138,9 +138,8 @@ bool later_map(Run& run) {
   for (std::size_t i = 0; i < stations(d); ++i) {
     m.DIFV[i] = static_cast<float>(static_cast<long double>(m.AVGV[i]) - b.BASEV[i]);
   }
-  const StationVector CWORK{};
-  COMPT(m.AVGV, b.BASEV, m.SDV, b.BSD, d.STERR, d.STERR, NROWC, d.NOSTA, m.NYEARS, b.NBASYRS,
-        CWORK, CWORK, m.TVAL, m.IFLAG);
+  COMPT(m.AVGV, b.BASEV, m.SDV, b.BSD, d.STERR, d.STERR, d.NOSTA, m.NYEARS, b.NBASYRS, m.TVAL,
+        m.IFLAG);
   log_difference_records(run);
   if (s.DEFAULT == Flag::yes && !convert_map(run, m.DIFV, zeroes_negatives(run))) return false;
 

@@ -121,9 +121,8 @@ bool averaged_map(Run& run) {
               d.NYRREC, MAXYRS);
     STOPJOB(PGMNAM, "SUB AVERAG", 99, RUN_LOG);
   }
-  const StationVector CWORK{};
-  COMPT(m.AVGV, m.ZEROV, m.SDV, m.ZEROV, d.STERR, m.ZEROV, NROWC, d.NOSTA, m.NYEARS, m.N_ZERO,
-        CWORK, CWORK, m.TVAL, m.IFLAG);
+  COMPT(m.AVGV, m.ZEROV, m.SDV, m.ZEROV, d.STERR, m.ZEROV, d.NOSTA, m.NYEARS, m.N_ZERO, m.TVAL,
+        m.IFLAG);
   m.NDF = m.NYEARS - 1;
   m.N_SIG = 0;
   if (m.NDF <= 0) {

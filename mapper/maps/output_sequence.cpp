@@ -110,7 +110,6 @@ void draw_map(Run& run, const MapVariant& k) {
   const StationVector& V = *k.values;
   const std::int32_t NOSTA = run.data.NOSTA;
   const float FMTCODE = run.titles.FMTCODE;
-  const std::int32_t MAPOPT = run.pass.MAPOPT;
   ScreenMaps* screens = run.pass.NOSCRN ? nullptr : run.screens;
   ContourParams& c = run.contour;
 
@@ -120,7 +119,7 @@ void draw_map(Run& run, const MapVariant& k) {
     write_year_lines(DATA_FILE, k.years);
     write_values(V, NOSTA);
   }
-  run.printed(NOSTA, run.data.IDS, V, MTITLE, run.map.MARKS, FMTCODE, MAPOPT);
+  run.printed(NOSTA, run.data.IDS, V, MTITLE, run.map.MARKS, FMTCODE);
   if (k.years_after_printed_map) write_year_lines(PRINT_FILE, k.years);
   if (screens != nullptr) screens->PREPLOT(NOSTA, run.data.IDS, V, MTITLE, run.map.MARKS, FMTCODE);
   if (k.form_order) {
@@ -133,8 +132,7 @@ void draw_map(Run& run, const MapVariant& k) {
   write_min_max(c, k.significance_key);
   if (k.significance_key) io::write(PRINT_FILE, "(/)");
   write_separation(run.settings.IPRINT, FormFeedFormat::one_slash);
-  CONTUR2(run.printed.blocks(), NOSTA, NNEAR, PRINTED_LINES, PRINTED_COLUMNS, V, MTITLE, c.CINT,
-          c.XMID, MAPOPT);
+  CONTUR2(run.printed.blocks(), NOSTA, NNEAR, PRINTED_LINES, PRINTED_COLUMNS, V, c.CINT, c.XMID);
   if (screens != nullptr) screens->PRECONT(NOSTA, NNEAR, V, MTITLE, c.CINT, c.XMID, FMTCODE);
   if (k.second_min_max) write_min_max(c, false);
   close_page(run, k);
@@ -144,7 +142,7 @@ void draw_map(Run& run, const MapVariant& k) {
   run.titles.tw(6) = "NT STATNS ";
   run.titles.tw(8) = " .95 LEVEL";
   MTITLE = map_title(run);
-  run.printed(NOSTA, run.data.IDS, *k.t_values, MTITLE, run.map.MARKS, T_VALUE_FORMAT, MAPOPT);
+  run.printed(NOSTA, run.data.IDS, *k.t_values, MTITLE, run.map.MARKS, T_VALUE_FORMAT);
   close_page(run, k);
 }
 

@@ -81,7 +81,7 @@ void print_statistics_map(Run& run, StatisticsMap map, const StationVector& valu
   Marks marks;
   marks.fill(no_mark());
   const InputData& d = run.data;
-  run.printed(d.NOSTA, d.IDS, values, title, marks, page.FMTCODE, run.pass.MAPOPT);
+  run.printed(d.NOSTA, d.IDS, values, title, marks, page.FMTCODE);
 
   switch (page.after) {
     case After::nothing: break;

@@ -10,10 +10,7 @@
 namespace quorvan {
 
 void CONTUR2(PrintBlocks& blocks, std::int32_t NOSTA, std::int32_t NNEAR, std::int32_t NLINES,
-             std::int32_t NCOLS, const StationVector& V, const MapTitle& MTITLE, float CINT,
-             float XMID, std::int32_t MAPOPT) {
-  (void)MTITLE;  // the caller prints the title
-  (void)MAPOPT;  // every caller passes 0
+             std::int32_t NCOLS, const StationVector& V, float CINT, float XMID) {
   if (NOSTA < 1 || NOSTA > NROWC || NLINES < 1 || NLINES > MAXCLINES || NCOLS < 1 ||
       NCOLS > MAXCCOLS)
     throw std::invalid_argument("CONTUR2: NOSTA, NLINES or NCOLS out of range");

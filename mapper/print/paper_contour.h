@@ -7,7 +7,6 @@
 
 #include "mapper/capacities.h"
 #include "mapper/print/print_grid.h"
-#include "mapper/screen_maps.h"
 
 namespace quorvan {
 
@@ -15,7 +14,6 @@ namespace quorvan {
 // values has just filled, and leaves lines 1..NLINES, columns 1..NCOLS of the
 // grid blank and REDRAW "YES ". NOSTA 1..96, NLINES 1..55, NCOLS 1..120.
 void CONTUR2(PrintBlocks& blocks, std::int32_t NOSTA, std::int32_t NNEAR, std::int32_t NLINES,
-             std::int32_t NCOLS, const StationVector& V, const MapTitle& MTITLE, float CINT,
-             float XMID, std::int32_t MAPOPT);
+             std::int32_t NCOLS, const StationVector& V, float CINT, float XMID);
 
 }  // namespace quorvan

@@ -25,9 +25,7 @@ constexpr int right_half_after = 58;
 }  // namespace
 
 void PRINTMP::operator()(std::int32_t NOSTA, const StationIds& IDS, const StationVector& V,
-                         const MapTitle& MTITLE, const Marks& MARKS, float FMTCODE,
-                         std::int32_t MAPOPT) {
-  (void)MAPOPT;  // every caller passes 0
+                         const MapTitle& MTITLE, const Marks& MARKS, float FMTCODE) {
   if (NOSTA < 0 || NOSTA > NROWC) throw std::invalid_argument("PRINTMP: NOSTA outside 0..96");
   in_routine("PRINTMP", [&] { print(NOSTA, IDS, V, MTITLE, MARKS, FMTCODE); });
 }

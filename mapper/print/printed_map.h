@@ -19,8 +19,7 @@ class PRINTMP {
   // file and unit 7 on the map output file. A layout file that cannot be
   // read ends the run with IoError.
   void operator()(std::int32_t NOSTA, const StationIds& IDS, const StationVector& V,
-                  const MapTitle& MTITLE, const Marks& MARKS, float FMTCODE,
-                  std::int32_t MAPOPT);
+                  const MapTitle& MTITLE, const Marks& MARKS, float FMTCODE);
 
   // The grid and station positions that the paper contour map works in
   // right after a call.

@@ -4,10 +4,9 @@
 
 namespace quorvan {
 
-void CONVERT(const StationVector& VALIN, std::int32_t NROWC, std::int32_t /*NCOL*/,
-             std::int32_t NOSTA, const StationVector& XMEAN, const StationVector& XSD,
-             char TCLIVAR, float /*FORMIN*/, Flag METRIC, float FORMOUT,
-             StationVector& CONV, std::int32_t& IERROR) {
+void CONVERT(const StationVector& VALIN, std::int32_t NROWC, std::int32_t NOSTA,
+             const StationVector& XMEAN, const StationVector& XSD, char TCLIVAR, Flag METRIC,
+             float FORMOUT, StationVector& CONV, std::int32_t& IERROR) {
   if (NOSTA > NROWC || NOSTA > static_cast<std::int32_t>(CONV.size())) {
     IERROR = 1;
     return;

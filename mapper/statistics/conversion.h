@@ -16,11 +16,9 @@ namespace quorvan {
 // untransformed. A precipitation departure never goes below minus the mean.
 // IERROR: 0 done; 1 NOSTA over capacity and 2 percent of a temperature (CONV
 // untouched); -1 a percent value below 0, or a percent of a zero mean, which
-// is given as 0 (every station converted). NCOL (always 1) and FORMIN
-// (always 0.0, normalised input) are not read.
-void CONVERT(const StationVector& VALIN, std::int32_t NROWC, std::int32_t NCOL,
-             std::int32_t NOSTA, const StationVector& XMEAN, const StationVector& XSD,
-             char TCLIVAR, float FORMIN, Flag METRIC, float FORMOUT,
-             StationVector& CONV, std::int32_t& IERROR);
+// is given as 0 (every station converted).
+void CONVERT(const StationVector& VALIN, std::int32_t NROWC, std::int32_t NOSTA,
+             const StationVector& XMEAN, const StationVector& XSD, char TCLIVAR, Flag METRIC,
+             float FORMOUT, StationVector& CONV, std::int32_t& IERROR);
 
 }  // namespace quorvan

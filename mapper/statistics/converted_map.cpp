@@ -13,9 +13,8 @@ bool zeroes_negatives(const Run& run) {
 bool convert_map(Run& run, const StationVector& values, bool zero_negatives) {
   MapValues& m = run.map;
   std::int32_t IERROR = 0;
-  CONVERT(values, NROWC, run.pass.NCOL, run.data.NOSTA, run.data.XMEAN, run.data.XSD,
-          run.data.TCLIVAR[0], run.pass.FORMIN, run.settings.METRIC, run.pass.FORMOUT, m.CONV,
-          IERROR);
+  CONVERT(values, NROWC, run.data.NOSTA, run.data.XMEAN, run.data.XSD, run.data.TCLIVAR[0],
+          run.settings.METRIC, run.pass.FORMOUT, m.CONV, IERROR);
   if (IERROR == 0) return true;
   if (IERROR < 0 && zero_negatives) {
     for (float& v : m.CONV) {

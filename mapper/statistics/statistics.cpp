@@ -74,9 +74,8 @@ void AVERAGE(const Recon& RECON, std::int32_t MAXYRS, std::int32_t NOSTA,
 
 void COMPT(const StationVector& A1, const StationVector& A2, StationVector& S1,
            StationVector& S2, const StationVector& E1, const StationVector& E2,
-           std::int32_t /*NROWC*/, std::int32_t NOSTA, std::int32_t N1, std::int32_t N2,
-           const StationVector& /*WORK1*/, const StationVector& /*WORK2*/,
-           StationVector& TVAL, StationFlags& IFLAG) {
+           std::int32_t NOSTA, std::int32_t N1, std::int32_t N2, StationVector& TVAL,
+           StationFlags& IFLAG) {
   if (N1 <= 1 && N2 <= 1) {
     for (std::int32_t j = 1; j <= NOSTA; ++j) {
       TVAL[j - 1] = 0.0F;

@@ -28,11 +28,9 @@ void AVERAGE(const Recon& RECON, std::int32_t MAXYRS, std::int32_t NOSTA,
 // has none, else pooled two-sample (set 1 minus set 2). Standard deviations
 // of 0 or below that the case uses are set to 0.005 in S1/S2. IFLAG: 0 t
 // computed, 1 zero variance (TVAL 1.0E8), -1 too few years (TVAL 0).
-// NROWC and the two work vectors are not read.
 void COMPT(const StationVector& A1, const StationVector& A2, StationVector& S1,
            StationVector& S2, const StationVector& E1, const StationVector& E2,
-           std::int32_t NROWC, std::int32_t NOSTA, std::int32_t N1, std::int32_t N2,
-           const StationVector& WORK1, const StationVector& WORK2, StationVector& TVAL,
+           std::int32_t NOSTA, std::int32_t N1, std::int32_t N2, StationVector& TVAL,
            StationFlags& IFLAG);
 
 // One-sided .95 critical value of Student's t for NDF degrees of freedom.

@@ -29,7 +29,7 @@ struct ConvertCall {
     nosta = static_cast<std::int32_t>(stations.size());
   }
   void run() {
-    CONVERT(valin, nrowc, 1, nosta, xmean, xsd, tclivar, 0.0F, metric, formout, conv, ierror);
+    CONVERT(valin, nrowc, nosta, xmean, xsd, tclivar, metric, formout, conv, ierror);
   }
   char tclivar;
   Flag metric;

@@ -79,9 +79,9 @@ class MapSequenceTest : public testing::MapRunTest {
     const MapTitle title = fixture_title();
     const MapTitle t_title = fixture_title(" SIGNIFICA", "NT STATNS ", " .95 LEVEL");
     const std::int32_t n = run->data.NOSTA;
-    r.map = page([&] { (*p)(n, run->data.IDS, V, title, run->map.MARKS, 5.2F, 0); });
-    r.contour = page([&] { CONTUR2(p->blocks(), n, 4, 50, 95, V, title, 0.5F, 2.0F, 0); });
-    r.t_map = page([&] { (*p)(n, run->data.IDS, T, t_title, run->map.MARKS, 5.1F, 0); });
+    r.map = page([&] { (*p)(n, run->data.IDS, V, title, run->map.MARKS, 5.2F); });
+    r.contour = page([&] { CONTUR2(p->blocks(), n, 4, 50, 95, V, 0.5F, 2.0F); });
+    r.t_map = page([&] { (*p)(n, run->data.IDS, T, t_title, run->map.MARKS, 5.1F); });
     io::close(14);
     return r;
   }

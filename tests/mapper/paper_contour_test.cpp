@@ -71,7 +71,7 @@ class PaperContourTest : public ::testing::Test {
     V[static_cast<std::size_t>(k - 1)] = v;
   }
   std::vector<std::string> contour(int nosta, int nnear, float cint, float xmid) {
-    CONTUR2(*blocks, nosta, nnear, 11, 21, V, title, cint, xmid, 0);
+    CONTUR2(*blocks, nosta, nnear, 11, 21, V, cint, xmid);
     io::close(7);
     return records_of(read_bytes("MAP.OUT"));
   }
@@ -81,7 +81,6 @@ class PaperContourTest : public ::testing::Test {
   InDirectory here{dir.path()};
   std::unique_ptr<PrintBlocks> blocks = std::make_unique<PrintBlocks>();
   StationVector V{};
-  MapTitle title{};
 };
 
 TEST_F(PaperContourTest, LegendBoundariesUnderTheIntervalsFormat) {
@@ -153,7 +152,7 @@ TEST_F(PaperContourTest, TiesGoToTheLowerStationAndUnplacedStationsWeighAtTheCor
   // as a point at (0, 0) it gives the node (1, 1) its value.
   io::open(7, "MAP2.OUT", io::Status::new_file);
   station(3, 0, 0, -100.0f);
-  CONTUR2(*blocks, 3, 1, 11, 21, V, title, 1.0f, 10.3f, 0);
+  CONTUR2(*blocks, 3, 1, 11, 21, V, 1.0f, 10.3f);
   io::close(7);
   r = records_of(read_bytes("MAP2.OUT"));
   ASSERT_EQ(r.size(), 13u);
@@ -227,9 +226,9 @@ TEST(PrintedThenContourMap, ContourUsesThePrintPositionsAndTheNextMapRedrawsTheO
   Marks marks{};
   marks.fill(no_mark());
   stdout_of([&] {
-    (*printmp)(2, ids, V, title, marks, 5.2f, 0);
-    CONTUR2(printmp->blocks(), 2, 4, 11, 21, V, title, 1.0f, 1.0f, 0);
-    (*printmp)(2, ids, V, title, marks, 5.2f, 0);
+    (*printmp)(2, ids, V, title, marks, 5.2f);
+    CONTUR2(printmp->blocks(), 2, 4, 11, 21, V, 1.0f, 1.0f);
+    (*printmp)(2, ids, V, title, marks, 5.2f);
   });
   io::close(7);
   io::close(14);

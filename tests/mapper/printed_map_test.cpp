@@ -56,7 +56,7 @@ class PrintedMapTest : public ::testing::Test {
     io::open(7, "MAP.OUT", io::Status::new_file);
   }
   void print(int nosta, float fmtcode = 5.2f) {
-    (*printmp)(nosta, ids, V, title, marks, fmtcode, 0);
+    (*printmp)(nosta, ids, V, title, marks, fmtcode);
   }
   // The records of the map output file so far.
   std::vector<std::string> records() {
@@ -98,7 +98,7 @@ TEST_F(PrintedMapTest, ValueTextStandsOnItsStationColumn) {
     ids[0] = "S1";
     V[0] = c.value;
     marks[0] = c.marked ? significant_mark() : no_mark();
-    p(1, ids, V, title, marks, c.fmtcode, 0);
+    p(1, ids, V, title, marks, c.fmtcode);
     const std::vector<std::string> r = records();
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[3], "     " + row(50, {{c.first, c.text}}));
@@ -219,11 +219,11 @@ TEST_F(PrintedMapTest, WhatTheGridKeepsBetweenMaps) {
     PRINTMP p;
     ids[0] = "S1";
     V[0] = 12.34f;
-    p(1, ids, V, title, marks, 5.2f, 0);
+    p(1, ids, V, title, marks, 5.2f);
     V[0] = 1.23f;
-    p(1, ids, V, title, marks, 4.2f, 0);
+    p(1, ids, V, title, marks, 4.2f);
     p.blocks().STALOC.REDRAW = "YES ";
-    p(0, ids, V, title, marks, 4.2f, 0);
+    p(0, ids, V, title, marks, 4.2f);
     EXPECT_EQ(p.blocks().STALOC.REDRAW, "NO  ");
     const std::vector<std::string> r = records();
     ASSERT_EQ(r.size(), 13u);
@@ -303,7 +303,7 @@ TEST_F(PrintedMapTest, LayoutFilesThatCannotBePrinted) {
     layout(c.bytes);
     PRINTMP p;
     try {
-      p(0, ids, V, title, marks, 5.2f, 0);
+      p(0, ids, V, title, marks, 5.2f);
       ADD_FAILURE() << "no error";
     } catch (const IoError& e) {
       EXPECT_EQ(e.number(), c.error);

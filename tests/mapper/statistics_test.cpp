@@ -190,9 +190,9 @@ struct ComptCall {
     iflag.fill(99);
   }
   void run(std::int32_t nosta, std::int32_t n1, std::int32_t n2) {
-    COMPT(a1, a2, s1, s2, e1, e2, NROWC, nosta, n1, n2, work, work, tval, iflag);
+    COMPT(a1, a2, s1, s2, e1, e2, nosta, n1, n2, tval, iflag);
   }
-  StationVector a1, a2, s1, s2, e1, e2, tval, work{};
+  StationVector a1, a2, s1, s2, e1, e2, tval;
   StationFlags iflag;
 };
 
