@@ -9,6 +9,7 @@
 #include "mapper/capacities.h"
 #include "mapper/flag.h"
 #include "mapper/map_type.h"
+#include "mapper/one_based.h"
 #include "mapper/print/printer.h"
 #include "mapper/run_mode.h"
 #include "mapper/screen_maps.h"
@@ -108,8 +109,8 @@ struct TitleForm {
   float FMTCODE = 0.0f;
   MapType MAPTYPE = MapType::none;
 
-  TitleWord& tw(int i) { return TW[static_cast<std::size_t>(i - 1)]; }
-  const TitleWord& tw(int i) const { return TW[static_cast<std::size_t>(i - 1)]; }
+  TitleWord& tw(int i) { return TW[slot(i)]; }
+  const TitleWord& tw(int i) const { return TW[slot(i)]; }
 };
 
 using YearList = std::array<std::int32_t, MAXYRLIST>;

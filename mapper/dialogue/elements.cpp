@@ -4,6 +4,7 @@
 #include "io/statements.h"
 #include "mapper/dialogue/save_question.h"
 #include "mapper/files/run_log.h"
+#include "mapper/one_based.h"
 
 namespace quorvan {
 
@@ -75,9 +76,8 @@ bool enter_elements(const MapCall& call, MapElements& e) {
     io::read(console, "(I4,1X,I3)", typed.first, typed.years);
     Pair element{};
     if (!accept_element(typed, fallback, element)) return false;
-    const auto at = static_cast<std::size_t>(i - 1);
-    e.YRSTART[at] = element.first;
-    e.YRLEN[at] = element.years;
+    e.YRSTART[slot(i)] = element.first;
+    e.YRLEN[slot(i)] = element.years;
   }
   return true;
 }
@@ -133,7 +133,7 @@ void recorded_entry(const MapCall& call, MapElements& e, std::int32_t& BASUNIT,
               call.MAPNO, suffix_text(call.MAPNO), map_kind(call), e.NSUB);
   }
   for (std::int32_t i = 1; i <= e.NSUB; ++i) {
-    const auto at = static_cast<std::size_t>(i - 1);
+    const std::size_t at = slot(i);
     io::read(SELECTED_YEARS, "(I4,1X,I3)", e.YRSTART[at], e.YRLEN[at]);
     io::write(console,
               "(' The FIRST YEAR and NUMBER OF YEARS in the ',         I2,A2,' element are ',I4,"

@@ -8,6 +8,7 @@
 #include "io/statements.h"
 #include "io/units.h"
 #include "mapper/dialogue/title_screen.h"
+#include "mapper/one_based.h"
 #include "mapper/print/printer_codes.h"
 #include "mapper/unit_numbers.h"
 #include "platform/console.h"
@@ -232,12 +233,12 @@ void choose_form(PassSettings& s) {
 void choose_listed_base(PassSettings& s) {
   BaseFileList& list = s.bases;
   for (std::int32_t i = 1; i <= list.NSAVFIL; ++i)
-    io::write(console, "(' You have saved FILE ',A20)", list.SAVFIL[static_cast<std::size_t>(i - 1)]);
+    io::write(console, "(' You have saved FILE ',A20)", list.SAVFIL[slot(i)]);
   for (;;) {
     io::write(console, "(' Enter the file name ')");
     if (io::read(err_exit, console, "(A15)", s.BASFIL) != Outcome::ok) continue;
     for (std::int32_t i = 1; i <= list.NSAVFIL; ++i) {
-      const FileName20& entry = list.SAVFIL[static_cast<std::size_t>(i - 1)];
+      const FileName20& entry = list.SAVFIL[slot(i)];
       if (entry.sub<15>(0) == s.BASFIL && entry.sub<5>(15).blank()) s.RBASUNIT = 16 + i;
     }
     // A name that matches no entry keeps the file read before; when no

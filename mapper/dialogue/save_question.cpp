@@ -1,6 +1,7 @@
 #include "mapper/dialogue/save_question.h"
 
 #include "io/statements.h"
+#include "mapper/one_based.h"
 #include "mapper/unit_numbers.h"
 
 namespace quorvan {
@@ -12,7 +13,7 @@ namespace {
 // asked again.
 void save_as_next_entry(std::int32_t& BASUNIT, BaseFileList& bases) {
   const std::int32_t n = bases.NSAVFIL + 1;
-  FileName20& name = bases.SAVFIL[static_cast<std::size_t>(n - 1)];
+  FileName20& name = bases.SAVFIL[slot(n)];
   for (;;) {
     io::write(io::console,
               "(' Name the output file for saving these data ',       '  (QUOREF.DAT) ')");

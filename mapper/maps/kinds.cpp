@@ -10,15 +10,13 @@
 #include "mapper/maps/output_sequence.h"
 #include "mapper/maps/variants.h"
 #include "mapper/maps/year_lines.h"
+#include "mapper/one_based.h"
 #include "mapper/statistics/converted_map.h"
 #include "mapper/statistics/statistics.h"
 
 namespace quorvan {
 
 namespace {
-
-// The array slot of station or element i, counted from 1.
-std::size_t slot(std::int32_t i) { return static_cast<std::size_t>(i - 1); }
 
 bool shows_stored_base(const Run& run) {
   const PassSettings& s = run.settings;

@@ -3,33 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mapper/one_based.h"
+
 namespace quorvan {
-
-namespace {
-
-std::size_t at(int i) { return static_cast<std::size_t>(i - 1); }
-
-}  // namespace
 
 int MapLayout::find(const StationId& id) const {
   for (int n = 1; n <= NLAYST; ++n)
-    if (LAYID[at(n)] == id) return n;
+    if (LAYID[slot(n)] == id) return n;
   return 0;
 }
 
 void MapLayout::draw_outline(PrintGrid& grid, const StationPositions& pos) const {
   for (int b = 1; b <= OUTBLOCKS; ++b)
-    for (int k = 1; k <= NOUTPT[at(b)]; ++k) {
-      const int l = pos.OUTLIN[at(b)][at(k)];
-      const int c = pos.OUTCOL[at(b)][at(k)];
-      if (l != 0 && c != 0) grid.put(l, c, OUTCHR[at(b)]);
+    for (int k = 1; k <= NOUTPT[slot(b)]; ++k) {
+      const int l = pos.OUTLIN[slot(b)][slot(k)];
+      const int c = pos.OUTCOL[slot(b)][slot(k)];
+      if (l != 0 && c != 0) grid.put(l, c, OUTCHR[slot(b)]);
     }
 }
 
 void MapLayout::draw_markers(PrintGrid& grid, const StationIds& ids, int nosta) const {
   if (OUTCHR[4][0] == ' ') return;
   for (int i = 1; i <= nosta; ++i)
-    if (const int n = find(ids[at(i)]); n != 0) grid.put(LAYLIN[at(n)], LAYCOL[at(n)], OUTCHR[4]);
+    if (const int n = find(ids[slot(i)]); n != 0) grid.put(LAYLIN[slot(n)], LAYCOL[slot(n)], OUTCHR[4]);
 }
 
 bool store_outline_record(StationPositions& pos, int b, int r,
@@ -37,9 +33,9 @@ bool store_outline_record(StationPositions& pos, int b, int r,
   bool ends = false;
   for (int p = 1; p <= 10; ++p) {
     const int k = 10 * (r - 1) + p;
-    pos.OUTLIN[at(b)][at(k)] = pairs[at(2 * p - 1)];
-    pos.OUTCOL[at(b)][at(k)] = pairs[at(2 * p)];
-    if (pairs[at(2 * p - 1)] == 0) ends = true;
+    pos.OUTLIN[slot(b)][slot(k)] = pairs[slot(2 * p - 1)];
+    pos.OUTCOL[slot(b)][slot(k)] = pairs[slot(2 * p)];
+    if (pairs[slot(2 * p - 1)] == 0) ends = true;
   }
   return ends;
 }
@@ -60,8 +56,8 @@ ValueCells place_value(PrintGrid& grid, int L, int first, FieldShape shape, Valu
   const int w = std::min(shape.IWIDTH, MAXVALW);
   const int point = shape.IWIDTH - shape.IDECML;  // within the text, 1-based
   const bool marked = mark != no_mark();
-  if (marked && point >= 1 && point <= w) text[at(point)] = mark;
-  for (int n = 1; n <= w; ++n) grid.put(L, first + n - 1, text[at(n)]);
+  if (marked && point >= 1 && point <= w) text[slot(point)] = mark;
+  for (int n = 1; n <= w; ++n) grid.put(L, first + n - 1, text[slot(n)]);
   if (marked && (point < 1 || point > w)) grid.put(L, first + point - 1, mark);
   return text;
 }
@@ -74,9 +70,9 @@ void clean_grid(PrintGrid& grid, const StationPositions& pos, int nosta, std::in
     return;
   }
   for (int i = 1; i <= nosta; ++i) {
-    if (pos.STACOL[at(i)] == 0) continue;
-    const int first = pos.STACOL[at(i)] - IOFSET + 1;
-    for (int n = 0; n < shape.IWIDTH; ++n) grid.put(pos.STALIN[at(i)], first + n, GridCell());
+    if (pos.STACOL[slot(i)] == 0) continue;
+    const int first = pos.STACOL[slot(i)] - IOFSET + 1;
+    for (int n = 0; n < shape.IWIDTH; ++n) grid.put(pos.STALIN[slot(i)], first + n, GridCell());
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "io/routine_scope.h"
 #include "io/statements.h"
+#include "mapper/one_based.h"
 #include "mapper/print/paper_contour_field.h"
 
 namespace quorvan {
@@ -29,7 +30,7 @@ void CONTUR2(PrintBlocks& blocks, std::int32_t NOSTA, std::int32_t NNEAR, std::i
   // Called from the main routine, the map still names itself in a report.
   in_routine("CONTUR2", [&] {
     std::array<float, NCLASS - 1> CLSBND{};
-    for (int k = 1; k < NCLASS; ++k) CLSBND[static_cast<std::size_t>(k - 1)] = classes.bound(k);
+    for (int k = 1; k < NCLASS; ++k) CLSBND[slot(k)] = classes.bound(k);
     const char cr = '\r';
     std::array<char, 11> underline{};
     underline.fill('_');
@@ -38,7 +39,7 @@ void CONTUR2(PrintBlocks& blocks, std::int32_t NOSTA, std::int32_t NNEAR, std::i
     legend[n++] = io::item(CLSBND[0]);
     for (int k = 2; k < NCLASS; ++k) {
       legend[n++] = io::item(class_symbol(k));
-      legend[n++] = io::item(CLSBND[static_cast<std::size_t>(k - 1)]);
+      legend[n++] = io::item(CLSBND[slot(k)]);
     }
     legend[n++] = io::item(class_symbol(NCLASS));
     legend[n++] = io::item(cr);

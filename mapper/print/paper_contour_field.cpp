@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mapper/one_based.h"
+
 namespace quorvan {
 
 namespace {
 
 inline constexpr int MAXCSTA = 200;
-
-std::size_t at(int i) { return static_cast<std::size_t>(i - 1); }
 
 // Fills the cells strictly between two nodes, one after the other from the
 // near node; `cell(n)` is the n-th cell along the run.
@@ -27,31 +27,31 @@ void fill_run(CellAt cell, int near, int far) {
 OutlineBounds outline_bounds(const StationPositions& pos, ContourArea area) {
   OutlineBounds b;
   for (int i = 1; i <= area.nlines; ++i) {
-    b.COLMIN[at(i)] = area.ncols;
-    b.COLMAX[at(i)] = 1;
+    b.COLMIN[slot(i)] = area.ncols;
+    b.COLMAX[slot(i)] = 1;
   }
   for (int j = 1; j <= area.ncols; ++j) {
-    b.LINMIN[at(j)] = area.nlines;
-    b.LINMAX[at(j)] = 1;
+    b.LINMIN[slot(j)] = area.nlines;
+    b.LINMAX[slot(j)] = 1;
   }
   for (int k = 0; k < MAXOUTPT; ++k) {
     const int l = pos.OUTLIN[0][static_cast<std::size_t>(k)];
     const int c = pos.OUTCOL[0][static_cast<std::size_t>(k)];
     if (l == 0 || !area.inside(l, c)) continue;
-    b.COLMIN[at(l)] = std::min(b.COLMIN[at(l)], c);
-    b.COLMAX[at(l)] = std::max(b.COLMAX[at(l)], c);
-    b.LINMIN[at(c)] = std::min(b.LINMIN[at(c)], l);
-    b.LINMAX[at(c)] = std::max(b.LINMAX[at(c)], l);
+    b.COLMIN[slot(l)] = std::min(b.COLMIN[slot(l)], c);
+    b.COLMAX[slot(l)] = std::max(b.COLMAX[slot(l)], c);
+    b.LINMIN[slot(c)] = std::min(b.LINMIN[slot(c)], l);
+    b.LINMAX[slot(c)] = std::max(b.LINMAX[slot(c)], l);
   }
   return b;
 }
 
 Lattice node_lattice(ContourArea area) {
   Lattice t;
-  for (int i = 1; i <= area.nlines; i += 5) t.lines[at(++t.nline)] = i;
-  if (t.lines[at(t.nline)] != area.nlines) t.lines[at(++t.nline)] = area.nlines;
-  for (int j = 1; j <= area.ncols; j += 10) t.cols[at(++t.ncol)] = j;
-  if (t.cols[at(t.ncol)] != area.ncols) t.cols[at(++t.ncol)] = area.ncols;
+  for (int i = 1; i <= area.nlines; i += 5) t.lines[slot(++t.nline)] = i;
+  if (t.lines[slot(t.nline)] != area.nlines) t.lines[slot(++t.nline)] = area.nlines;
+  for (int j = 1; j <= area.ncols; j += 10) t.cols[slot(++t.ncol)] = j;
+  if (t.cols[slot(t.ncol)] != area.ncols) t.cols[slot(++t.ncol)] = area.ncols;
   return t;
 }
 
@@ -60,21 +60,21 @@ float node_value(const StationPositions& pos, const StationVector& V, int nosta,
   std::array<float, MAXCSTA> DIST2{};
   for (int k = 1; k <= nosta; ++k) {
     // 64 bits: a layout file may place a station far off the grid.
-    const std::int64_t dc = pos.STACOL[at(k)] - std::int64_t{col};
-    const std::int64_t dl = pos.STALIN[at(k)] - std::int64_t{line};
+    const std::int64_t dc = pos.STACOL[slot(k)] - std::int64_t{col};
+    const std::int64_t dl = pos.STALIN[slot(k)] - std::int64_t{line};
     const std::int64_t d2 = dc * dc + dl * dl;
-    DIST2[at(k)] = d2 == 0 ? 1.0f : static_cast<float>(d2);
+    DIST2[slot(k)] = d2 == 0 ? 1.0f : static_cast<float>(d2);
   }
   float sumv = 0.0f;
   float sumw = 0.0f;
   for (int n = 0; n < nnear; ++n) {
     int kmin = 1;
     for (int k = 2; k <= nosta; ++k)
-      if (DIST2[at(k)] < DIST2[at(kmin)]) kmin = k;
-    const float d = static_cast<float>(std::sqrt(static_cast<long double>(DIST2[at(kmin)])));
-    sumv = static_cast<float>(sumv + static_cast<long double>(V[at(kmin)]) / d);
+      if (DIST2[slot(k)] < DIST2[slot(kmin)]) kmin = k;
+    const float d = static_cast<float>(std::sqrt(static_cast<long double>(DIST2[slot(kmin)])));
+    sumv = static_cast<float>(sumv + static_cast<long double>(V[slot(kmin)]) / d);
     sumw = static_cast<float>(sumw + 1.0L / d);
-    DIST2[at(kmin)] = 1.0E20f;
+    DIST2[slot(kmin)] = 1.0E20f;
   }
   return static_cast<float>(static_cast<long double>(sumv) / sumw);
 }
@@ -84,8 +84,8 @@ void interpolate_field(PrintGrid& grid, const StationPositions& pos, const Stati
   const Lattice t = node_lattice(area);
   for (int a = 1; a <= t.nline; ++a)
     for (int b = 1; b <= t.ncol; ++b) {
-      const int i = t.lines[at(a)];
-      const int j = t.cols[at(b)];
+      const int i = t.lines[slot(a)];
+      const int j = t.cols[slot(b)];
       grid.put_real(i, j, node_value(pos, V, nosta, nnear, i, j));
     }
 
@@ -103,21 +103,21 @@ void interpolate_field(PrintGrid& grid, const StationPositions& pos, const Stati
   };
   for (int a = 1; a <= t.nline; ++a)
     for (int b = 1; b < t.ncol; ++b)
-      fill_run(AlongLine{grid, t.lines[at(a)]}, t.cols[at(b)], t.cols[at(b + 1)]);
+      fill_run(AlongLine{grid, t.lines[slot(a)]}, t.cols[slot(b)], t.cols[slot(b + 1)]);
   for (int j = 1; j <= area.ncols; ++j)
     for (int a = 1; a < t.nline; ++a)
-      fill_run(DownColumn{grid, j}, t.lines[at(a)], t.lines[at(a + 1)]);
+      fill_run(DownColumn{grid, j}, t.lines[slot(a)], t.lines[slot(a + 1)]);
 }
 
 Extremes place_stations(PrintGrid& grid, const StationPositions& pos, const StationVector& V,
                         int nosta, ContourArea area) {
   Extremes e;
   for (int k = 1; k <= nosta; ++k) {
-    const int l = pos.STALIN[at(k)];
-    const int c = pos.STACOL[at(k)];
-    if (area.inside(l, c)) grid.put_real(l, c, V[at(k)]);
-    if (V[at(k)] > V[at(e.high)]) e.high = k;
-    if (V[at(k)] < V[at(e.low)]) e.low = k;
+    const int l = pos.STALIN[slot(k)];
+    const int c = pos.STACOL[slot(k)];
+    if (area.inside(l, c)) grid.put_real(l, c, V[slot(k)]);
+    if (V[slot(k)] > V[slot(e.high)]) e.high = k;
+    if (V[slot(k)] < V[slot(e.low)]) e.low = k;
   }
   return e;
 }
@@ -150,7 +150,7 @@ const GridCell& class_symbol(int c) {
       char_cell(' '), char_cell('<'), char_cell('.'), char_cell('/'),
       char_cell(':'), char_cell('-'), char_cell('+'), char_cell('\\'),
       char_cell('='), char_cell('*'), char_cell('>'), char_cell('$')};
-  return CLSSYM[at(c)];
+  return CLSSYM[slot(c)];
 }
 
 void draw_symbols(PrintGrid& grid, const OutlineBounds& bounds, const ContourClasses& classes,
@@ -189,8 +189,8 @@ void draw_marks(PrintGrid& grid, const StationPositions& pos, const Extremes& ex
       const int l = pos.OUTLIN[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)];
       if (l != 0) mark(l, pos.OUTCOL[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)], 'M');
     }
-  mark(pos.STALIN[at(ext.high)], pos.STACOL[at(ext.high)], 'H');
-  mark(pos.STALIN[at(ext.low)], pos.STACOL[at(ext.low)], 'L');
+  mark(pos.STALIN[slot(ext.high)], pos.STACOL[slot(ext.high)], 'H');
+  mark(pos.STALIN[slot(ext.low)], pos.STACOL[slot(ext.low)], 'L');
 }
 
 }  // namespace quorvan

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "mapper/capacities.h"
+#include "mapper/one_based.h"
 #include "mapper/print/print_grid.h"
 
 namespace quorvan {
@@ -30,10 +31,10 @@ struct OutlineBounds {
   std::array<std::int32_t, MAXCLINES> COLMIN{}, COLMAX{};
   std::array<std::int32_t, MAXCCOLS> LINMIN{}, LINMAX{};
 
-  std::int32_t colmin(int line) const { return COLMIN[static_cast<std::size_t>(line - 1)]; }
-  std::int32_t colmax(int line) const { return COLMAX[static_cast<std::size_t>(line - 1)]; }
-  std::int32_t linmin(int col) const { return LINMIN[static_cast<std::size_t>(col - 1)]; }
-  std::int32_t linmax(int col) const { return LINMAX[static_cast<std::size_t>(col - 1)]; }
+  std::int32_t colmin(int line) const { return COLMIN[slot(line)]; }
+  std::int32_t colmax(int line) const { return COLMAX[slot(line)]; }
+  std::int32_t linmin(int col) const { return LINMIN[slot(col)]; }
+  std::int32_t linmax(int col) const { return LINMAX[slot(col)]; }
 };
 
 // Points outside the area have no place in the bounds and are left out.

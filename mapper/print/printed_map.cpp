@@ -7,12 +7,11 @@
 #include "io/routine_scope.h"
 #include "io/run_errors.h"
 #include "io/statements.h"
+#include "mapper/one_based.h"
 
 namespace quorvan {
 
 namespace {
-
-std::size_t at(int i) { return static_cast<std::size_t>(i - 1); }
 
 // Characters that a header, a message or a listing entry leaves on the
 // open console line (its first character is carriage control).
@@ -59,29 +58,29 @@ void PRINTMP::print(std::int32_t NOSTA, const StationIds& IDS, const StationVect
     IOFSET_ = layout_.IALIGN == 0 ? shape.IWIDTH - shape.IDECML : 0;
 
     for (int i = 1; i <= NOSTA; ++i) {
-      pos.STALIN[at(i)] = 0;
-      pos.STACOL[at(i)] = 0;
-      const int n = layout_.find(IDS[at(i)]);
+      pos.STALIN[slot(i)] = 0;
+      pos.STACOL[slot(i)] = 0;
+      const int n = layout_.find(IDS[slot(i)]);
       if (n == 0) {
         io::write(io::console, "(15X,'NO ID MATCH FOR ',A10,' THE VALUE IS ',F7.3)",
-                  IDS[at(i)], V[at(i)]);
+                  IDS[slot(i)], V[slot(i)]);
         shown = message_shown;
         continue;
       }
-      const int L = layout_.LAYLIN[at(n)];
-      const int C = layout_.LAYCOL[at(n)];
+      const int L = layout_.LAYLIN[slot(n)];
+      const int C = layout_.LAYCOL[slot(n)];
       FixedText<6> VALTXT;
-      io::write(io::internal(VALTXT), VALFMT, V[at(i)]);
-      pos.STALIN[at(i)] = L;
-      pos.STACOL[at(i)] = C;
+      io::write(io::internal(VALTXT), VALFMT, V[slot(i)]);
+      pos.STALIN[slot(i)] = L;
+      pos.STACOL[slot(i)] = C;
       // Read into cells of our own first: the text may reach past the grid.
       ValueCells text;
       const std::array<io::Item, 1> cells{
           io::elements(text, static_cast<std::size_t>(std::clamp(w, 0, MAXVALW)))};
       io::read_items(io::Exits{}, io::internal(VALTXT), CHRFMT, cells);
       const ValueCells placed =
-          place_value(grid, L, C - IOFSET_ + 1, shape, text, MARKS[at(i)]);
-      if (layout_.LISTSW != 0) list_station(L, C, IDS[at(i)], V[at(i)], placed, w, shown);
+          place_value(grid, L, C - IOFSET_ + 1, shape, text, MARKS[slot(i)]);
+      if (layout_.LISTSW != 0) list_station(L, C, IDS[slot(i)], V[slot(i)], placed, w, shown);
     }
 
     if (NOSTA == 96 || NOSTA == 77)
@@ -153,13 +152,13 @@ void PRINTMP::read_layout() {
   grid.NCALL = lay.KEEPMD;
 
   for (int b = 1; b <= OUTBLOCKS; ++b) {
-    if (lay.OUTCHR[at(b)][0] == ' ') continue;
+    if (lay.OUTCHR[slot(b)][0] == ' ') continue;
     bool ended = false;
     for (int r = 1; r <= OUTRECS && !ended; ++r) {
       std::array<std::int32_t, 20> pairs{};
       io::read(14, "(20I4)", pairs);
       if (store_outline_record(pos, b, r, pairs)) {
-        lay.NOUTPT[at(b)] = 10 * r;
+        lay.NOUTPT[slot(b)] = 10 * r;
         ended = true;
       }
     }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "mapper/one_based.h"
+
 namespace quorvan {
 
 namespace {
@@ -90,7 +92,7 @@ void COMPT(const StationVector& A1, const StationVector& A2, StationVector& S1,
   const float r12 = static_cast<float>(static_cast<long double>(r1) + r2);
 
   for (std::int32_t j = 1; j <= NOSTA; ++j) {
-    const std::size_t i = static_cast<std::size_t>(j - 1);
+    const std::size_t i = slot(j);
     long double v = 0.0L;
     long double t = 0.0L;
     if (two_sample) {
