@@ -11,7 +11,7 @@ void Display::PREPLOT(std::int32_t NSTA, const StationIds& IDS, const StationVec
   const auto count = static_cast<std::int16_t>(NSTA);
   StationIds IDCOPY{};
   std::array<MarkPair, NROWC> MARKCOPY{};
-  for (int i = 0; i < stations_in_use(count); ++i) {
+  for (std::size_t i = 0; i < stations_in_use(count); ++i) {
     IDCOPY[i] = IDS[i];
     MARKCOPY[i] = MARKS[i].sub<2>(0);
   }

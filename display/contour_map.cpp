@@ -49,8 +49,8 @@ Status Display::gridcontour(std::int16_t n, std::int16_t nnear, const StationVec
   if (!dist) return status_memory;
 
   std::array<FieldStation, NROWC> stations{};
-  const int count = stations_in_use(n);
-  for (int k = 0; k < count; ++k)
+  const std::size_t count = stations_in_use(n);
+  for (std::size_t k = 0; k < count; ++k)
     stations[k] = {state_.stationtab[k].x, state_.stationtab[k].y, values[k]};
   put_text(12, 19, progress_entry, generating);
 
@@ -97,7 +97,7 @@ Status Display::gridcontour(std::int16_t n, std::int16_t nnear, const StationVec
   column.reset();
 
   // Phase 5: each station marked in the partner colour of the field there.
-  for (int k = 0; k < count; ++k) {
+  for (std::size_t k = 0; k < count; ++k) {
     const StationRecord& st = state_.stationtab[k];
     screen_.set_color((screen_.get_pixel(st.x, st.y) + 8) % 16);
     screen_.fill_rect(st.x - 2, st.y - 2, st.x + 2, st.y + 2);

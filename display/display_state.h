@@ -2,7 +2,6 @@
 // station table with each station's place, and the colour table.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -13,10 +12,6 @@ namespace quorvan::display {
 
 // Latitude of a station that station.lst does not list.
 inline constexpr float latitude_missing = -99999.99f;
-
-// The stations a call works on: the count given, held to the 96 records
-// of the table so that a wrong count cannot reach past them.
-inline int stations_in_use(int n) { return std::clamp(n, 0, NROWC); }
 
 struct StationRecord {
   FixedText<9> id = FixedText<9>::filled('\0');

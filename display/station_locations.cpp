@@ -20,9 +20,9 @@ constexpr std::string_view searching = "Searching for Station Locations. . .";
 }  // namespace
 
 Status Display::findstations(std::int16_t n, std::span<const StationId> ids) {
-  const int count = stations_in_use(n);
+  const std::size_t count = stations_in_use(n);
   auto same_ids = [&] {
-    for (int i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i)
       if (ids[i].sub<9>(0) != state_.stationtab[i].id) return false;
     return true;
   };
@@ -35,7 +35,7 @@ Status Display::findstations(std::int16_t n, std::span<const StationId> ids) {
 
   put_text(12, 23, progress_entry, searching);
   std::array<char, 100> line{};
-  for (int i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     StationRecord& record = state_.stationtab[i];
     record.id = ids[i].sub<9>(0);
     std::rewind(file.get());

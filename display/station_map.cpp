@@ -41,7 +41,7 @@ Status Display::scrplot(std::int16_t n, std::span<const StationId> ids,
 
 void minmax(std::int16_t n, const StationVector& values, float& minimum, float& maximum) {
   minimum = maximum = values[0];
-  for (int i = 1; i < stations_in_use(n); ++i) {
+  for (std::size_t i = 1; i < stations_in_use(n); ++i) {
     if (values[i] < minimum) minimum = values[i];
     if (values[i] > maximum) maximum = values[i];
   }
@@ -51,7 +51,7 @@ Status Display::plotvalues(std::int16_t n, const StationVector& values,
                            std::span<const MarkPair> marks, float minimum, float maximum) {
   const auto step = static_cast<float>(
       std::fabs((static_cast<long double>(maximum) - minimum) / class_count));
-  for (int i = 0; i < stations_in_use(n); ++i) {
+  for (std::size_t i = 0; i < stations_in_use(n); ++i) {
     StationRecord& st = state_.stationtab[i];
     st.x = to_pixel((127.0L - st.longitude) * state_.xscale, state_.W);
     st.y = to_pixel((52.0L - st.latitude) * state_.yscale, state_.H);

@@ -2,6 +2,7 @@
 // screen display.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,12 @@ struct Recon {
                  static_cast<std::size_t>(row - 1)];
   }
 };
+
+// The station slots that NOSTA stations fill, held to 0..NROWC so that a
+// wrong count cannot reach past the station vectors.
+constexpr std::size_t stations_in_use(std::int32_t NOSTA) {
+  return static_cast<std::size_t>(std::clamp(NOSTA, 0, NROWC));
+}
 
 inline Mark significant_mark() { return Mark("*"); }
 inline Mark no_mark() { return Mark::filled('\0'); }

@@ -104,7 +104,7 @@ void mark_significant(const InputData& d, const BaseSet& b, MapValues& m) {
               m.NDF, b.NBASYRS);
   } else {
     m.TCRIT = SIGT95(m.NDF);
-    for (std::size_t i = 0; i < count(d.NOSTA); ++i) {
+    for (std::size_t i = 0; i < stations_in_use(d.NOSTA); ++i) {
       m.CONV[i] = b.BASEV[i];
       if (std::fabs(b.BTVAL[i]) >= m.TCRIT) {
         m.MARKS[i] = significant_mark();
@@ -126,7 +126,7 @@ bool convert_for_display(Run& run) {
           run.pass.FORMOUT, run.map.CONV, IERROR);
   if (IERROR == 0) return true;
   if (IERROR < 0 && run.pass.FORMOUT < 0.0f && d.TCLIVAR == "R") {
-    for (std::size_t i = 0; i < count(d.NOSTA); ++i)
+    for (std::size_t i = 0; i < stations_in_use(d.NOSTA); ++i)
       run.map.CONV[i] = std::max(run.map.CONV[i], 0.0f);
     return true;
   }
@@ -161,7 +161,7 @@ void read_base_set(Run& run) {
             h.BSEASON, h.BGRID, h.BCLIVAR, h.BSTC, h.BNCHRON, h.BTYPE, b.NBASYRS, h.BFIRST,
             h.BLAST, h.BNYREC, h.BFMT1, h.BFMT2);
 
-  const std::size_t n = count(d.NOSTA);
+  const std::size_t n = stations_in_use(d.NOSTA);
   io::Item means = io::elements(b.BASEV, n), sds = io::elements(b.BSD, n),
            tvals = io::elements(b.BTVAL, n);
   io::read(unit, h.BFMT1, means);
@@ -207,7 +207,7 @@ void write_base_records(int unit, const BaseHeader& header, MapType MAPTYPE,
   write_base_header(unit, header, MAPTYPE, NYEARS);
   io::write(unit, "(1X,I4,' YEARS MAPPED: ',I5,21I5/(5X,25I5))", NYEARS, NYRLIST,
             io::elements(YRLIST, std::min(count(NYRLIST), YRLIST.size())));
-  const std::size_t n = std::min(count(header.NOSTA), means.size());
+  const std::size_t n = stations_in_use(header.NOSTA);
   io::write(unit, BASE_MEAN_FORMAT, io::elements(means, n));
   io::write(unit, BASE_SPREAD_FORMAT, io::elements(sds, n));
   io::write(unit, BASE_SPREAD_FORMAT, io::elements(tvals, n));

@@ -30,10 +30,8 @@ template <class... Ts>
   STOPJOB(PGMNAM, text, flag, RUN_LOG);
 }
 
-std::size_t count(std::int32_t n) { return static_cast<std::size_t>(n); }
-
 io::Item first_stations(const StationVector& v, std::int32_t NOSTA) {
-  return io::elements(v, count(NOSTA));
+  return io::elements(v, stations_in_use(NOSTA));
 }
 
 // The 80-character record format as the eight ten-character items it is
@@ -97,7 +95,7 @@ void read_statistics_array(StationVector& v, std::int32_t NOSTA) {
 }
 
 void scale_to_percent(StationVector& v, std::int32_t NOSTA) {
-  for (std::size_t i = 0; i < count(NOSTA); ++i) v[i] *= 100.0f;
+  for (std::size_t i = 0; i < stations_in_use(NOSTA); ++i) v[i] *= 100.0f;
 }
 
 void read_statistics_arrays(Run& run) {
@@ -132,7 +130,7 @@ void read_data_file(InputData& d) {
             d.RETXT2, d.REND, d.RETXT1, d.RENC, d.RENA, d.RENB, d.RENE, rfmt);
   // The year field is read and not looked at: group k fills row k.
   for (std::int32_t r = 1; r <= d.NYRREC; ++r) {
-    io::Item year_values = io::strided(d.RECON.at(r, 1), count(d.NOSTA), MAXYRS);
+    io::Item year_values = io::strided(d.RECON.at(r, 1), stations_in_use(d.NOSTA), MAXYRS);
     io::read(RECON_DATA_FILE, d.RFMT, d.IYEAR, year_values);
   }
 }
@@ -150,7 +148,7 @@ void read_input_files(Run& run) {
 
   read_id_file(s, d);
   read_statistics_header(s, d);
-  io::Item ids = io::elements(d.IDS, count(d.NOSTA));
+  io::Item ids = io::elements(d.IDS, stations_in_use(d.NOSTA));
   io::read(ID_FILE, "(12A10)", ids);
   read_calibration_file(d);
   build_calibration_words(d, run.titles);

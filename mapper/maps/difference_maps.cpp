@@ -1,6 +1,5 @@
 #include "mapper/maps/difference_maps.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "io/statements.h"
@@ -19,10 +18,6 @@ namespace {
 // Units above this one are the run's saved BASE files.
 constexpr std::int32_t LAST_UNSAVED_UNIT = 16;
 
-std::size_t stations(const InputData& d) {
-  return static_cast<std::size_t>(std::clamp(d.NOSTA, 0, NROWC));
-}
-
 float percent_significant(std::int32_t N_SIG, float RNOSTA) {
   return static_cast<float>(static_cast<long double>(N_SIG) / RNOSTA * 100.0L);
 }
@@ -32,7 +27,7 @@ float percent_significant(std::int32_t N_SIG, float RNOSTA) {
 void mark_significant(Run& run, const StationVector& t, bool flags) {
   MapValues& m = run.map;
   m.TCRIT = SIGT95(m.NDF);
-  for (std::size_t i = 0; i < stations(run.data); ++i) {
+  for (std::size_t i = 0; i < stations_in_use(run.data.NOSTA); ++i) {
     m.MARKS[i] = no_mark();
     if (flags && m.IFLAG[i] < 0) continue;
     if (std::fabs(t[i]) >= m.TCRIT) {
@@ -108,7 +103,7 @@ bool original_data_map(Run& run) {
 void log_difference_records(const Run& run) {
   const MapValues& m = run.map;
   const BaseSet& b = run.base;
-  const std::size_t n = stations(run.data);
+  const std::size_t n = stations_in_use(run.data.NOSTA);
   write_base_header(RUN_LOG, pass_base_header(run.data), MapType::difference, m.NYEARS);
   const auto own = year_entries(m.YRLIST, m.NYRLIST);
   const auto base = year_entries(b.BYRLIST, b.NBYRLST);
@@ -135,7 +130,7 @@ bool later_map(Run& run) {
   if (s.MAPORIG == Flag::yes && !original_data_map(run)) return false;
 
   t.MAPTYPE = MapType::difference;
-  for (std::size_t i = 0; i < stations(d); ++i) {
+  for (std::size_t i = 0; i < stations_in_use(d.NOSTA); ++i) {
     m.DIFV[i] = static_cast<float>(static_cast<long double>(m.AVGV[i]) - b.BASEV[i]);
   }
   COMPT(m.AVGV, b.BASEV, m.SDV, b.BSD, d.STERR, d.STERR, d.NOSTA, m.NYEARS, b.NBASYRS, m.TVAL,

@@ -28,7 +28,7 @@ void CONVERT(const StationVector& VALIN, std::int32_t NROWC, std::int32_t NOSTA,
       F = 25.4F;
     }
   }
-  const auto n = static_cast<std::size_t>(NOSTA > 0 ? NOSTA : 0);
+  const std::size_t n = stations_in_use(NOSTA);
   StationVector SMEAN{};
   StationVector SSD{};
   for (std::size_t j = 0; j < n; ++j) {
