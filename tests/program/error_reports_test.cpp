@@ -25,16 +25,20 @@ TEST(ErrorReports, NameTheRoutineOfTheFailingStatement) {
   const std::string base_map = dialogue + typed_map_answers("", "", "n");
   // The contour dialogue taking its defaults, the difference map likewise.
   const std::string both_maps = base_map + "\n\n" + typed_map_answers("", "", "n") + "\n\n";
+  struct Error {
+    const char* number;
+    const char* message;  // a regular expression
+  };
+  const Error eof{"-1", "end of file encountered"};
+  const Error letter{"2519", "invalid character in real field"};
+  const Error refused{"2022", ".*"};
   struct Case {
     const char* what;
     std::string answers;
     const char* refusing;  // a file of the run that lands on a full disk, if any
     const char* routine;
-    const char* error;  // number and message of the report
+    Error error;
   };
-  const char* const eof = "-1 in %s \\(line [0-9]+\\): end of file encountered";
-  const char* const letter = "2519 in %s \\(line [0-9]+\\): invalid character in real field";
-  const char* const refused = "2022 in %s \\(line [0-9]+\\): .*";
   const Case cases[] = {
       {"end of input at the mid-point question", base_map, nullptr, "CINMIDP", eof},
       {"end of input at the mid-point", base_map + "y\n", nullptr, "CINMIDP", eof},
@@ -46,10 +50,8 @@ TEST(ErrorReports, NameTheRoutineOfTheFailingStatement) {
        eof},
       {"end of input at the more-maps question", both_maps, nullptr, "QUORVAN", eof},
       {"end of input at the next-pass question", both_maps + "y\n", nullptr, "QUORVAN", eof},
-      {"the data file refuses the map's title", base_map + "\n\n", "DISPLAY.OUT", "QUORVAN",
-       refused},
-      {"the print file refuses the printed map", base_map + "\n\n", "QUORVN.OUT", "PRINTMP",
-       refused},
+      {"the data file refuses the map's title", base_map, "DISPLAY.OUT", "QUORVAN", refused},
+      {"the print file refuses the printed map", base_map, "QUORVN.OUT", "PRINTMP", refused},
       {"the run log refuses the echo of the request", dialogue, "fort15", "QUORVAN", refused},
   };
   const bool full_disk = fs::exists("/dev/full");
@@ -59,11 +61,9 @@ TEST(ErrorReports, NameTheRoutineOfTheFailingStatement) {
     RunDirectory dir;
     if (k.refusing != nullptr) fs::create_symlink("/dev/full", dir / k.refusing);
     const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, k.answers);
-    char expected[200];
-    std::snprintf(expected, sizeof expected, k.error, k.routine);
-    EXPECT_TRUE(std::regex_match(r.err, std::regex(std::string("run-time error ") + expected +
-                                                   "\n")))
-        << r.err;
+    const std::string report = std::string("run-time error ") + k.error.number + " in " +
+                               k.routine + " \\(line [0-9]+\\): " + k.error.message + "\n";
+    EXPECT_TRUE(std::regex_match(r.err, std::regex(report))) << r.err;
     EXPECT_EQ(r.status, 255);
   }
 }
