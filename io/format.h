@@ -43,6 +43,16 @@ enum class Op : std::uint8_t {
   end,           // the final ")"
 };
 
+// The most that one repetition of a group's body can do, so that format
+// control can repeat a group that takes no item without walking every
+// repetition.
+enum class GroupBody : std::uint8_t {
+  motion,   // moves, modes, ":", "\" and empty literals only
+  text,     // also literals with characters, but no "/"
+  records,  // also "/": every repetition ends a record
+  data,     // a data edit descriptor: every repetition takes an item
+};
+
 struct FormatElement {
   Op op = Op::end;
   std::int64_t count = 1;  // repeat of data and group; n of X, T, TL, TR; k of P
@@ -50,6 +60,7 @@ struct FormatElement {
   std::string text;        // a literal's characters
   bool hollerith = false;  // the literal was nH
   std::size_t match = 0;   // group <-> group_end
+  GroupBody body = GroupBody::motion;  // of a group's "("
 };
 
 struct Format {

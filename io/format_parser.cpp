@@ -126,6 +126,36 @@ DataEdit parse_data_edit(char letter, Lexer& lex) {
   return e;
 }
 
+GroupBody body_of(const FormatElement& e) {
+  switch (e.op) {
+    case Op::data: return GroupBody::data;
+    case Op::slash: return GroupBody::records;
+    case Op::literal: return e.text.empty() ? GroupBody::motion : GroupBody::text;
+    default: return GroupBody::motion;
+  }
+}
+
+// Sets the body of every group, inner groups counting toward the groups
+// around them.
+void mark_group_bodies(std::vector<FormatElement>& elements) {
+  std::vector<GroupBody> open;
+  auto raise = [&](GroupBody b) {
+    if (!open.empty()) open.back() = std::max(open.back(), b);
+  };
+  for (FormatElement& e : elements) {
+    if (e.op == Op::group) {
+      open.push_back(GroupBody::motion);
+    } else if (e.op == Op::group_end) {
+      const GroupBody b = open.back();
+      open.pop_back();
+      elements[e.match].body = b;
+      raise(b);
+    } else {
+      raise(body_of(e));
+    }
+  }
+}
+
 bool is_data_letter(char c) {
   return std::string_view("IFEDGALZ").find(c) != std::string_view::npos;
 }
@@ -285,6 +315,7 @@ class Parser {
 
   Format finish() {
     emit(Op::end);
+    mark_group_bodies(out_.elements);
     if (last_closed_) out_.reversion = *last_closed_;
     out_.reversion_has_data =
         std::any_of(out_.elements.begin() + static_cast<std::ptrdiff_t>(out_.reversion),

@@ -22,11 +22,7 @@ std::int64_t checked(std::int64_t position) {
 }
 
 std::int64_t moved(std::int64_t position, Op how, std::int64_t n) {
-  switch (how) {
-    case Op::tab: return checked(std::max<std::int64_t>(n - 1, 0));
-    case Op::tab_left: return std::max<std::int64_t>(position - n, 0);
-    default: return checked(position + n);  // nX, TRn
-  }
+  return checked(ColumnMap::of_move(how, n).at(position));
 }
 
 class OutputRecord final : public RecordActions {
@@ -53,6 +49,7 @@ class OutputRecord final : public RecordActions {
   }
   void next_record() override { emit(true); }
   void unterminated() override { unterminated_ = true; }
+  std::int64_t position() const override { return position_; }
 
   // The statement's last record.
   void finish() { emit(!unterminated_); }
@@ -119,6 +116,7 @@ class InputRecord final : public RecordActions {
     position_ = 0;
   }
   void unterminated() override {}
+  std::int64_t position() const override { return position_; }
 
  private:
   RecordSource& source_;
