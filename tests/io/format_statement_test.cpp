@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <cstddef>
+#include <span>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +98,151 @@ TEST(FormatControl, AfterTheLastItemUpToDataColonOrEnd) {
 TEST(FormatControl, ItemsWithNoDescriptorToTakeThem) {
   EXPECT_EQ(error_of([] { written("('abc')", 1); }), ioerr::no_data_edit);
   EXPECT_EQ(error_of([] { written("(I1,(/))", 1, 2); }), ioerr::no_data_edit);
+}
+
+// Groups that take no item, repeated far more often than a statement could
+// walk through one repetition at a time. Each row ends as the same text with
+// a count of 1, or with the whole count applied at once, ends; the whole
+// table takes a small fraction of a second.
+class RepeatedGroupsWithoutItems : public ::testing::Test {
+ protected:
+  void SetUp() override { start_ = std::chrono::steady_clock::now(); }
+  void TearDown() override {
+    EXPECT_LT(std::chrono::steady_clock::now() - start_, std::chrono::milliseconds(500));
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+struct Output {
+  Records records;
+  std::vector<std::size_t> unterminated;
+  int error = 0;
+  bool operator==(const Output&) const = default;
+};
+
+void PrintTo(const Output& out, std::ostream* os) {
+  *os << ::testing::PrintToString(out.records) << " unterminated "
+      << ::testing::PrintToString(out.unterminated) << " error " << out.error;
+}
+
+Output ok(Records records, std::vector<std::size_t> unterminated = {}) {
+  return Output{std::move(records), std::move(unterminated), 0};
+}
+Output failed(int number) { return Output{{}, {}, number}; }
+
+Output output_of(std::string_view format, std::span<const std::int32_t> values) {
+  MemorySink sink;
+  Output out;
+  out.error = error_of([&] { write_records(parse_format(format), std::array<Item, 1>{elements(values, values.size())}, sink); });
+  out.records = sink.records;
+  out.unterminated = sink.unterminated;
+  return out;
+}
+
+TEST_F(RepeatedGroupsWithoutItems, Output) {
+  const std::string too_long = "('" + std::string(1026, 'x') + "')";
+  const std::string too_long_after_item = "(I2,'" + std::string(1023, 'x') + "',I2)";
+  const std::array<std::int32_t, 14> year{1930, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  const struct {
+    std::string_view format, same_as;
+    std::size_t items;  // the first of 7, 8, 9, or 1930, 1 ... 13 for 14
+    Output out;
+  } cases[] = {
+      {"(1000000000(()),I2)", "((()),I2)", 1, ok({" 7"})},
+      {"(9999(9999(9999())),I4,12I3/(4X,12I3))", "((((()))),I4,12I3/(4X,12I3))", 14,
+       ok({"1930  1  2  3  4  5  6  7  8  9 10 11 12", "     13"})},
+      {"(99999999())", "(())", 0, ok({""})},
+      {"(1000000000(SP,BZ,:),I2)", "((SP,BZ,:),I2)", 1, ok({"+7"})},
+      {"(2(1000000000(()),I1))", "(2((()),I1))", 3, ok({"78", "9"})},
+      {"(I1,(1000000000(1X,TL1)),I1)", "(I1,(1X,TL1),I1)", 3, ok({"78", "9"})},
+      // Moves: once, with the highest column reached and the last position.
+      {"(2X,1000000000(TL1),'a')", "(2X,T1,'a')", 0, ok({"a "})},
+      {"(1000(TR2,TL1),'a')", "(1001X,TL1,'a')", 0, ok({std::string(1000, ' ') + "a"})},
+      {"(1000000000(1X))", "(1000000000X)", 0, failed(ioerr::field_past_record)},
+      {"(1000000000(TR2,TL1))", "(1000000001X)", 0, failed(ioerr::field_past_record)},
+      {"(1000000000X,1000000000(TL1),'a')", "(1000000000X,T1,'a')", 0,
+       failed(ioerr::field_past_record)},
+      {"(1000000000(1X),'a')", "(1000000000X,'a')", 0, failed(ioerr::literal_past_record)},
+      {"(9999(9999(9999(1X))))", "(999700029999X)", 0, failed(ioerr::position_past_record)},
+      {"(5(1000000000(TL1),1000000X))", "(1000000X)", 0, failed(ioerr::field_past_record)},
+      // Literals: written again only while a repetition moves them.
+      {"(1000000000('ab',TL2))", "('ab',TL2)", 0, ok({"ab"})},
+      {"(9999(9999(9999(T3,'ab'))),'c')", "(T3,'ab','c')", 0, ok({"  abc"})},
+      {"(5X,1000000000('ab',TL3))", "(5X,'ab',TL3,'ab',TL3,'ab',TL3,'ab',TL3,'ab',TL3,'ab',TL3)", 0,
+       ok({"abbbbbb"})},
+      {"(1000000000('a',\\,TL1))", "('a',\\)", 0, ok({"a"}, {0})},
+      {"(1000000000('ab'))", too_long, 0, failed(ioerr::literal_past_record)},
+      {"(1000000000(2Hab,TL1))", too_long, 0, failed(ioerr::literal_past_record)},
+      // ":" ends the statement when no item is left, and lets it pass when one is.
+      {"(I2,1000000000(:,'x'))", "(I2,(:,'x'))", 1, ok({" 7"})},
+      {"(I2,1000000000(:,'x'),I2)", too_long_after_item, 2, failed(ioerr::literal_past_record)},
+      // Items left and no data edit descriptor to take them.
+      {"(99999999())", "(())", 1, failed(ioerr::no_data_edit)},
+      {"(I1,1000000000(()))", "(I1,(()))", 2, failed(ioerr::no_data_edit)},
+      {"(I1,9999(9999(9999('x',TL1))))", "(I1,('x'))", 2, failed(ioerr::no_data_edit)},
+  };
+  const std::array<std::int32_t, 3> v{7, 8, 9};
+  for (const auto& c : cases) {
+    const std::span<const std::int32_t> values =
+        c.items == year.size() ? std::span(year) : std::span(v).first(c.items);
+    EXPECT_EQ(output_of(c.format, values), c.out) << c.format;
+    EXPECT_EQ(output_of(c.same_as, values), c.out) << c.same_as;
+  }
+}
+
+TEST_F(RepeatedGroupsWithoutItems, OutputRecordsAreEachWritten) {
+  // Each repetition of a group with "/" ends a record, until the variable
+  // holds no more.
+  for (const std::string_view format : {"(1000000000(/))", "(///)", "(1000000000(1000000000(/),1X))"}) {
+    std::array<FixedText<2>, 3> lines;
+    InternalSink sink(internal(lines));
+    EXPECT_EQ(error_of([&] { write_records(parse_format(format), {}, sink); }), ioerr::position_past_record)
+        << format;
+  }
+}
+
+TEST_F(RepeatedGroupsWithoutItems, Input) {
+  const struct {
+    std::string_view format, same_as;
+    Records file;
+    std::size_t items;
+    std::vector<std::int32_t> values;
+    int error;
+    std::size_t records_read;
+  } cases[] = {
+      {"(1000000000(()),I2)", "((()),I2)", {"12"}, 1, {12}, 0, 1},
+      {"(1000000000(1X),I2)", "(1000000000X,I2)", {"12"}, 1, {0}, 0, 1},
+      {"(9999(9999(9999(1X))),I2)", "(999700029999X,I2)", {"12"}, 1, {-1}, ioerr::position_past_record, 1},
+      {"(2X,1000000000(TL1),I2)", "(2X,T1,I2)", {"12"}, 1, {12}, 0, 1},
+      {"(1000000000(T3),I2)", "(T3,I2)", {"1234"}, 1, {34}, 0, 1},
+      {"(1000000000(:,BZ),I3)", "((:,BZ),I3)", {" 1 "}, 1, {10}, 0, 1},
+      // Every "/" passes to the next record, up to the end of the file.
+      {"(1000000000(/),I2)", "(///,I2)", {"1", "2", "3"}, 1, {-1}, ioerr::end_of_file, 3},
+      {"(I2,1000000000(/))", "(I2,///)", {"12", "a", "b"}, 1, {12}, ioerr::end_of_file, 3},
+      {"(I2,1000000000(:,/))", "(I2,(:,/))", {"12", "a"}, 1, {12}, 0, 1},
+      // Literals cannot be read.
+      {"(1000000000('a'),I2)", "('a',I2)", {"12"}, 1, {-1}, ioerr::literal_on_input, 1},
+      {"(1000000000(''),I2)", "('',I2)", {"12"}, 1, {-1}, ioerr::literal_on_input, 1},
+      {"(1000000000(2Hab),I2)", "(2Hab,I2)", {"12"}, 1, {-1}, ioerr::hollerith_on_input, 1},
+      {"(I2,1000000000(()))", "(I2,(()))", {"12"}, 2, {12, -1}, ioerr::no_data_edit, 1},
+  };
+  for (const auto& c : cases) {
+    for (const std::string_view format : {c.format, c.same_as}) {
+      std::array<std::int32_t, 2> got{-1, -1};
+      MemorySource source(c.file);
+      EXPECT_EQ(error_of([&] {
+                  read_records(parse_format(format), std::array<Item, 1>{elements(got, c.items)}, source);
+                }),
+                c.error)
+          << format;
+      EXPECT_EQ(std::vector<std::int32_t>(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(c.values.size())),
+                c.values)
+          << format;
+      EXPECT_EQ(source.records_read(), c.records_read) << format;
+    }
+  }
 }
 
 TEST(OutputRecords, LengthIsTheHighestColumnReached) {

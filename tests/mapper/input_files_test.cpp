@@ -340,6 +340,19 @@ TEST_F(InputFilesTest, ThreeHundredSixtyOneYearsFillTheWholeMatrix) {
   EXPECT_TRUE(at_end(12));
 }
 
+TEST_F(InputFilesTest, RecordFormatOfAnyCountsReadsInTime) {
+  // A million million passes through an empty group, were each walked.
+  DataSet set(SetSpec{});
+  const std::string plain = pad("(I4,12F6.2/(4X,12F6.2))", 80);
+  set.re.replace(set.re.find(plain), plain.size(), pad("(9999(9999(9999())),I4,12F6.2/(4X,12F6.2))", 80));
+  open(set);
+  read_input_files(*run);
+  for (int r = 1; r <= 3; ++r)
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_FLOAT_EQ(run->data.RECON.at(r, j), static_cast<float>(value_of(r, j))) << r << ' ' << j;
+  EXPECT_TRUE(at_end(12));
+}
+
 TEST_F(InputFilesTest, HeadersThatDoNotMatchTheRequestStopTheRun) {
   const std::string princy = "0STOP QUORVAN   --PRINCY FIL  ERROR FLAG=     9";
   const std::string recon = "0STOP QUORVAN   --RECON STAT  ERROR FLAG=    11";
