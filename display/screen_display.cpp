@@ -1,8 +1,9 @@
 #include "display/screen_display.h"
 
+#include <utility>
+
 #include "display/display.h"
 #include "display/status_console.h"
-#include "platform/screen.h"
 
 namespace quorvan::display {
 
@@ -10,7 +11,8 @@ namespace {
 
 class ScreenDisplay final : public ScreenMaps {
  public:
-  ScreenDisplay() : display_(platform::screen(), console_) {}
+  explicit ScreenDisplay(std::unique_ptr<platform::Screen> screen)
+      : screen_(std::move(screen)), display_(*screen_, console_) {}
 
   void PREPLOT(std::int32_t NSTA, const StationIds& IDS, const StationVector& VAL,
                const MapTitle& TITLE, const Marks& MARKS, float FMTCODE) override {
@@ -22,12 +24,16 @@ class ScreenDisplay final : public ScreenMaps {
   }
 
  private:
-  IoStatusConsole console_;  // before display_, which keeps a reference to it
+  // Before display_, which keeps references to them.
+  std::unique_ptr<platform::Screen> screen_;
+  IoStatusConsole console_;
   Display display_;
 };
 
 }  // namespace
 
-std::unique_ptr<ScreenMaps> make_screen_display() { return std::make_unique<ScreenDisplay>(); }
+std::unique_ptr<ScreenMaps> make_screen_display(std::unique_ptr<platform::Screen> screen) {
+  return std::make_unique<ScreenDisplay>(std::move(screen));
+}
 
 }  // namespace quorvan::display

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "mapper/screen_maps.h"
+#include "platform/screen.h"
 
 namespace quorvan::display {
 
-// Call after the screen has been selected.
-std::unique_ptr<ScreenMaps> make_screen_display();
+std::unique_ptr<ScreenMaps> make_screen_display(std::unique_ptr<platform::Screen> screen);
 
 }  // namespace quorvan::display

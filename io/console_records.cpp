@@ -1,9 +1,6 @@
-// The console as a sink and source of records.
-#include <string>
+#include "io/console_records.h"
 
-#include "io/records.h"
 #include "io/run_errors.h"
-#include "platform/console.h"
 
 namespace quorvan::io {
 
@@ -11,33 +8,15 @@ namespace {
 
 constexpr char ctrl_z = 26;
 
-class ConsoleSink final : public RecordSink {
- public:
-  // On the console the record never had a line end after it, so an
-  // unterminated record is written the same way.
-  void put(std::string_view record, bool) override { platform::write_console_record(record); }
-};
-
-class ConsoleSource final : public RecordSource {
- public:
-  RecordStatus get(std::string& record) override {
-    if (!platform::read_console_line(record)) return RecordStatus::end_of_file;
-    if (!record.empty() && record.front() == ctrl_z) return RecordStatus::end_of_file;
-    if (record.size() > max_record) throw TransferError{ioerr::record_too_long};
-    return RecordStatus::ok;
-  }
-};
-
 }  // namespace
 
-RecordSink& console_sink() {
-  static ConsoleSink sink;
-  return sink;
-}
+void ConsoleSink::put(std::string_view record, bool) { (void)console_.write_record(record); }
 
-RecordSource& console_source() {
-  static ConsoleSource source;
-  return source;
+RecordStatus ConsoleSource::get(std::string& record) {
+  if (!console_.read_line(record)) return RecordStatus::end_of_file;
+  if (!record.empty() && record.front() == ctrl_z) return RecordStatus::end_of_file;
+  if (record.size() > max_record) throw TransferError{ioerr::record_too_long};
+  return RecordStatus::ok;
 }
 
 }  // namespace quorvan::io

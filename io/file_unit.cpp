@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "io/run_errors.h"
-#include "platform/scratch_files.h"
 
 namespace quorvan::io {
 
@@ -92,7 +91,7 @@ RecordStatus FileUnit::get(std::string& record) {
 
 void FileUnit::close() {
   file_.close();
-  if (status_ == Status::scratch) platform::delete_scratch(path_);
+  if (status_ == Status::scratch) platform::remove_file(path_);
 }
 
 }  // namespace quorvan::io

@@ -43,9 +43,9 @@ class RecordSource {
   virtual RecordStatus get(std::string& record) = 0;
 };
 
-// Provided by the units: the sink or source of a connected unit, or of the
-// console. Throw TransferError (unit_not_connected, or an error of the first
-// transfer's opening) when the unit cannot transfer.
+// The sink or source of a connected unit, or of the console, in the context
+// in use (io/context.h). Throw TransferError (unit_not_connected, or an error
+// of the first transfer's opening) when the unit cannot transfer.
 RecordSink& unit_sink(int unit);
 RecordSource& unit_source(int unit);
 RecordSink& console_sink();

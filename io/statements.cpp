@@ -1,12 +1,14 @@
 #include <string>
 #include <variant>
 
+#include "io/context.h"
 #include "io/format.h"
 #include "io/format_statement.h"
 #include "io/internal_records.h"
 #include "io/records.h"
 #include "io/run_errors.h"
 #include "io/statements.h"
+#include "platform/run_end.h"
 
 namespace quorvan::io {
 
@@ -87,5 +89,7 @@ void read_list(std::source_location where) {
       throw TransferError{ioerr::end_of_file};
   });
 }
+
+void pause(std::string_view text) { platform::pause(context().console(), text); }
 
 }  // namespace quorvan::io

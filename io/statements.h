@@ -111,6 +111,10 @@ void write_list(std::string_view text,
 // List-directed console read with no items: reads one line, ignores it.
 void read_list(std::source_location where = std::source_location::current());
 
+// The pause: "Execution suspended : TEXT" on the console's error stream,
+// then console lines run as commands until an empty one.
+void pause(std::string_view text);
+
 // Units.
 enum class Status { old_file, new_file, scratch };
 // Open `unit` on `name` (trailing blanks are not part of it; blank for

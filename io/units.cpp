@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "io/context.h"
 #include "io/run_errors.h"
 #include "platform/files.h"
-#include "platform/scratch_files.h"
 
 namespace quorvan::io {
 
@@ -59,7 +59,11 @@ Opening connect(int unit, std::string_view name, Status status) {
       platform::HostFile host = platform::find_file(scratch);
       auto file = platform::File::open(host.path, OpenMode::create_empty);
       if (!file) return failed(ioerr::file_refused, scratch, host);
-      platform::register_scratch(host.path);
+      // Absolute, so that closing the unit deletes this file whatever the
+      // current directory is by then.
+      std::error_code ec;
+      std::filesystem::path path = std::filesystem::absolute(host.path, ec);
+      if (!ec) host.path = std::move(path);
       return opened(scratch, std::move(host), status, std::move(*file));
     }
   }
@@ -121,14 +125,6 @@ RecordSource& UnitTable::source(int unit) {
   return u;
 }
 
-UnitTable& units() {
-  static UnitTable table;
-  return table;
-}
-
-RecordSink& unit_sink(int unit) { return units().sink(unit); }
-RecordSource& unit_source(int unit) { return units().source(unit); }
-
 void open(int unit, std::string_view name, Status status, std::source_location where) {
   std::string message;
   (void)open(Exits{}, unit, name, status, message, where);
@@ -143,7 +139,7 @@ Outcome open(Exits exits, int unit, std::string_view name, Status status,
 Outcome open(Exits exits, int unit, std::string_view name, Status status, std::string& message,
              std::source_location where) {
   std::string file;
-  const int error = units().open(unit, name, status, &file);
+  const int error = context().units().open(unit, name, status, &file);
   if (error == 0) return Outcome::ok;
   IoError failure(error, where, {}, std::move(file));
   if (!exits.error) throw failure;
@@ -151,8 +147,8 @@ Outcome open(Exits exits, int unit, std::string_view name, Status status, std::s
   return Outcome::error;
 }
 
-void rewind(int unit, std::source_location) { units().rewind(unit); }
+void rewind(int unit, std::source_location) { context().units().rewind(unit); }
 
-void close(int unit, std::source_location) { units().close(unit); }
+void close(int unit, std::source_location) { context().units().close(unit); }
 
 }  // namespace quorvan::io

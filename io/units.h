@@ -21,6 +21,8 @@ class UnitTable {
   // file it concerns (empty when no name was needed and none given).
   int open(int unit, std::string_view name, Status status, std::string* file = nullptr);
   // Rewinding or closing a unit that is not connected does nothing.
+  // Closing deletes the file of a scratch unit: at a stop, close_all() is
+  // what deletes the run log. A table destroyed without it leaves them.
   void rewind(int unit);
   void close(int unit);
   void close_all();
@@ -41,8 +43,5 @@ class UnitTable {
   std::map<int, std::unique_ptr<FileUnit>> units_;
   std::set<int> discarded_;
 };
-
-// The units of the run, the ones that the program's statements use.
-UnitTable& units();
 
 }  // namespace quorvan::io

@@ -4,6 +4,7 @@
 #include <source_location>
 #include <string>
 
+#include "io/context.h"
 #include "io/run_errors.h"
 #include "mapper/run.h"
 #include "mapper/run_driver.h"
@@ -11,18 +12,21 @@
 
 namespace quorvan {
 
-void run_program(Build build, bool (*coprocessor_present)(),
-                 std::unique_ptr<ScreenMaps> (*make_screens)()) {
-  if (build == Build::coprocessor && !coprocessor_present()) {
-    run_and_end([] {
+int run_program(platform::Console& console, Build build, bool (*coprocessor_present)(),
+                ScreenMapsMaker make_screens) {
+  io::Context io(console);
+  return run_frame(io, [&] {
+    if (build == Build::coprocessor && !coprocessor_present())
       throw IoError(ioerr::no_coprocessor, std::source_location::current(),
                     std::string(MAIN_ROUTINE));
-    });
-  }
-  run_and_end([build, make_screens] {
+    std::unique_ptr<ScreenMaps> screens;
+    if (make_screens != nullptr) {
+      std::string refusal;
+      screens = make_screens(refusal);
+      if (!screens) throw StartRefused(refusal);
+    }
     auto run = std::make_unique<Run>();
     run->build = build;
-    const std::unique_ptr<ScreenMaps> screens = make_screens ? make_screens() : nullptr;
     run->screens = screens.get();
     QUORVAN(*run);
   });

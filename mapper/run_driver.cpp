@@ -12,7 +12,6 @@
 #include "mapper/maps/kinds.h"
 #include "mapper/print/printer_codes.h"
 #include "mapper/unit_numbers.h"
-#include "platform/run_end.h"
 
 namespace quorvan {
 
@@ -69,7 +68,7 @@ void open_selected_years(Run& run) {
       io::write(console, "(/5X,'NO FILE FOUND. A NEW ONE WAS OPENED.')");
     }
     p.RDSTAT = "NEW";
-    platform::pause("ENTER A RETURN TO CONTINUE");
+    io::pause("ENTER A RETURN TO CONTINUE");
     RUNMODE = RunMode::typed;
   }
 }

@@ -1,28 +1,33 @@
 #include "mapper/run_frame.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "io/run_errors.h"
-#include "io/units.h"
 #include "platform/run_end.h"
 
 namespace quorvan {
 
-void run_and_end(const std::function<void()>& body) {
-  platform::install_break_handler();
+int run_frame(io::Context& io, const std::function<void()>& body) {
+  const io::ContextScope in_use(io);
+  platform::Console& console = io.console();
   try {
     body();
   } catch (const RunStop& s) {
-    io::units().close_all();
-    platform::stop(s.text());
+    io.units().close_all();
+    return platform::stop(console, s.text());
   } catch (const IoError& e) {
-    platform::report_error(e.number(), e.routine(), e.where().line(), e.message());
+    return platform::report_error(console, e.number(), e.routine(), e.where().line(),
+                                  e.message());
+  } catch (const StartRefused& r) {
+    console.write_error_line(r.what());
+    return platform::refused_status;
   } catch (const std::exception& e) {
-    platform::report_internal_error(e.what());
+    return platform::report_internal_error(console, e.what());
+  } catch (...) {
+    return platform::report_internal_error(console, "an exception of unknown type");
   }
-  io::units().close_all();
-  std::exit(0);
+  io.units().close_all();
+  return 0;
 }
 
 }  // namespace quorvan

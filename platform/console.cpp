@@ -1,18 +1,18 @@
 #include "platform/console.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+
+extern char** environ;
 
 namespace quorvan::platform {
 
 namespace {
-
-// Read by the Ctrl-C handler, so it must be lock-free.
-std::atomic<bool> line_open{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
 
 std::string_view carriage_control(char c) {
   switch (c) {
@@ -29,20 +29,40 @@ std::string_view carriage_control(char c) {
   }
 }
 
+// The command's standard streams are the console's descriptors.
+class SpawnActions {
+ public:
+  SpawnActions(int in, int out, int err) {
+    ::posix_spawn_file_actions_init(&actions_);
+    const int fds[] = {in, out, err};
+    for (int target = 0; target < 3; ++target) {
+      if (fds[target] != target) ::posix_spawn_file_actions_adddup2(&actions_, fds[target], target);
+    }
+  }
+  ~SpawnActions() { ::posix_spawn_file_actions_destroy(&actions_); }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
+  const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+};
+
 }  // namespace
 
-void write_all(int fd, std::string_view bytes) {
+bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return;  // a closed or broken stream: nothing sensible to do
+      return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
 }
 
-void write_console_record(std::string_view record) {
+bool Console::write_record(std::string_view record) {
   std::string bytes;
   if (record.empty()) {
     bytes = "\r\n";
@@ -50,23 +70,16 @@ void write_console_record(std::string_view record) {
     bytes = carriage_control(record.front());
     bytes.append(record.substr(1));
   }
-  // Unbuffered, so nothing is lost when Ctrl-C ends the run.
-  write_all(STDOUT_FILENO, bytes);
-  line_open = true;
+  const bool written = put_output(bytes);
+  line_open_ = true;
+  return written;
 }
 
-bool read_console_line(std::string& line) {
-  // Whatever was written through stdio shows before the answer is typed.
-  std::fflush(stdout);
+bool Console::read_line(std::string& line) {
   line.clear();
   bool any = false;
-  // One byte at a time, so that a command run at a pause finds standard
-  // input just after the line the program took.
-  for (;;) {
-    char c = 0;
-    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+  char c = 0;
+  while (get_byte(c)) {
     any = true;
     if (c == '\n') {
       if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -77,16 +90,66 @@ bool read_console_line(std::string& line) {
   return any;
 }
 
-bool console_line_open() { return line_open.load(std::memory_order_relaxed); }
-
-void write_error_note(std::string_view text) {
-  std::string line(text);
-  line.push_back('\n');
-  write_all(STDERR_FILENO, line);
+void Console::end_line() {
+  if (line_open_.exchange(false)) (void)put_output("\r\n");
 }
 
-void end_console_line() {
-  if (line_open.exchange(false)) write_all(STDOUT_FILENO, "\r\n");
+void Console::write_error_line(std::string_view text) {
+  end_line();
+  write_error_note(text);
+}
+
+void Console::write_error_note(std::string_view text) {
+  std::string line(text);
+  line.push_back('\n');
+  (void)put_error(line);
+}
+
+bool StreamConsole::put_output(std::string_view bytes) {
+  // Unbuffered, so nothing is lost when Ctrl-C ends the run.
+  return write_all(out_, bytes);
+}
+
+bool StreamConsole::put_error(std::string_view bytes) { return write_all(err_, bytes); }
+
+bool StreamConsole::get_byte(char& c) {
+  // Whatever was written through stdio shows before the answer is typed.
+  std::fflush(stdout);
+  // One byte at a time, so that a command run at a pause finds its input
+  // just after the line the program took.
+  for (;;) {
+    const ssize_t n = ::read(in_, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    return n == 1;
+  }
+}
+
+void StreamConsole::run_command(const std::string& line) {
+  const char* comspec = std::getenv("COMSPEC");
+  const bool own = comspec != nullptr && *comspec != '\0';
+  std::string interpreter = own ? comspec : "/bin/sh";
+  std::string dash_c = "-c";
+  std::string command = line;
+  char* argv[] = {interpreter.data(), dash_c.data(), command.data(), nullptr};
+
+  std::fflush(stdout);
+  const SpawnActions actions(in_, out_, err_);
+  pid_t pid = 0;
+  // COMSPEC may name the interpreter without its directory.
+  const int err = own ? ::posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv, environ)
+                      : ::posix_spawn(&pid, argv[0], actions.get(), nullptr, argv, environ);
+  if (err != 0) {
+    (void)put_error("cannot run the command interpreter " + interpreter + "\n");
+    return;
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+void StreamConsole::write_break_text(std::string_view text) const noexcept {
+  if (line_open()) (void)write_all(out_, "\r\n");
+  (void)write_all(err_, text);
 }
 
 }  // namespace quorvan::platform

@@ -55,12 +55,4 @@ class Screen {
   virtual void wait_key() = 0;
 };
 
-// The screen of this run, chosen from QUORVAN_SCREEN by select_screen().
-Screen& screen();
-
-// Reads QUORVAN_SCREEN at start ("window", "png:DIR", "none", "auto" or
-// unset). An unknown value writes a clear message to standard error and
-// exits with status 2.
-void select_screen();
-
 }  // namespace quorvan::platform

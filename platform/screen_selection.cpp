@@ -1,7 +1,6 @@
 #include "platform/screen_selection.h"
 
 #include <cstdlib>
-#include <iostream>
 
 #include "platform/environment.h"
 #include "platform/no_screen.h"
@@ -12,11 +11,6 @@ namespace quorvan::platform {
 namespace {
 
 constexpr const char* variable = "QUORVAN_SCREEN";
-
-std::unique_ptr<Screen>& selected() {
-  static std::unique_ptr<Screen> screen;
-  return screen;
-}
 
 bool display_named() {
   return environment_value("DISPLAY") || environment_value("WAYLAND_DISPLAY");
@@ -31,9 +25,8 @@ std::unique_ptr<Screen> open_window(std::string& error) {
 #endif
 }
 
-[[noreturn]] void refuse(std::string_view value, std::string_view why) {
-  std::cerr << variable << '=' << value << ": " << why << '\n';
-  std::exit(2);
+std::string refused(std::string_view value, std::string_view why) {
+  return std::string(variable) + '=' + std::string(value) + ": " + std::string(why);
 }
 
 }  // namespace
@@ -76,19 +69,17 @@ std::unique_ptr<Screen> open_screen(const ScreenChoice& choice, std::string& err
   return std::make_unique<NoScreen>();
 }
 
-void select_screen() {
+std::unique_ptr<Screen> select_screen(std::string& refusal) {
   const std::optional<std::string_view> value = environment_value(variable);
   const auto choice = parse_screen_choice(value);
-  if (!choice) refuse(*value, "not a screen; use window, png:DIR, none or auto");
+  if (!choice) {
+    refusal = refused(*value, "not a screen; use window, png:DIR, none or auto");
+    return nullptr;
+  }
   std::string error;
   auto chosen = open_screen(*choice, error);
-  if (!chosen) refuse(*value, "no window can be opened: " + error);
-  selected() = std::move(chosen);
-}
-
-Screen& screen() {
-  if (!selected()) select_screen();
-  return *selected();
+  if (!chosen) refusal = refused(*value, "no window can be opened: " + error);
+  return chosen;
 }
 
 }  // namespace quorvan::platform

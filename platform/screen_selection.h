@@ -29,4 +29,9 @@ bool window_screen_built();
 // `error`, when an asked-for window cannot be had.
 std::unique_ptr<Screen> open_screen(const ScreenChoice& choice, std::string& error);
 
+// The screen that QUORVAN_SCREEN asks for ("window", "png:DIR", "none",
+// "auto" or unset). Null when the value is refused, with the message for
+// the user in `refusal`.
+std::unique_ptr<Screen> select_screen(std::string& refusal);
+
 }  // namespace quorvan::platform

@@ -4,15 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "io/context.h"
 #include "io/routine_scope.h"
 #include "io/statements.h"
-#include "io/units.h"
 #include "mapper/dialogue/title_screen.h"
 #include "mapper/one_based.h"
 #include "mapper/print/printer_codes.h"
 #include "mapper/unit_numbers.h"
-#include "platform/console.h"
-#include "platform/run_end.h"
 
 namespace quorvan {
 
@@ -65,8 +63,8 @@ bool open_output(int unit, std::string_view name) {
 // write nor writes them anywhere else.
 void output_files_failed(std::initializer_list<int> unopened) {
   io::write(console, "(/5X,'ERROR OPENING OUTPUT FILES')");
-  platform::pause("ENTER A RETURN TO CONTINUE");
-  for (const int unit : unopened) io::units().discard(unit);
+  io::pause("ENTER A RETURN TO CONTINUE");
+  for (const int unit : unopened) io::context().units().discard(unit);
 }
 
 void open_output_files(const PassSettings& s) {
@@ -146,7 +144,7 @@ bool open_input_files(const FixedText<1>& DRIVE, const PassSettings& s) {
   for (const FixedText<11>* name : {&FILID, &FILMD, &FILST, &FILRE}) {
     std::string message;
     if (io::open(err_exit, unit++, name->view(), io::Status::old_file, message) != Outcome::ok) {
-      platform::write_error_note(message);
+      io::context().console().write_error_note(message);
       return false;
     }
   }
@@ -161,7 +159,8 @@ void choose_data_set(PassSettings& s) {
     // A season that no answer has named yet has no files: the user is
     // asked again, as for a missing file.
     if (!known_season(s.SEASON)) {
-      platform::write_error_note("no season chosen yet: answer AN, WI, SP, SU or AU");
+      io::context().console().write_error_note(
+          "no season chosen yet: answer AN, WI, SP, SU or AU");
     } else if (open_input_files(DRIVE, s)) {
       break;
     }

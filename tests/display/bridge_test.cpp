@@ -7,8 +7,7 @@
 #include "display/title_lines.h"
 #include "display_fakes.h"
 #include "io/run_errors.h"
-#include "platform/console.h"
-#include "tests/support/redirect.h"
+#include "tests/support/memory_console.h"
 
 namespace quorvan::display {
 namespace {
@@ -134,17 +133,14 @@ TEST_F(Bridge, MissingStationListReportsMinus6ForBothMapsOfAMap) {
 
 TEST_F(Bridge, FailureMessageOnTheConsoleThenTheEnterWaitTakesOneLine) {
   write_file("statmask.bmp", mask_of(0x00));
-  write_file("in", "whatever is typed\nnext answer\n");
+  quorvan::testing::MemoryIo run_io("whatever is typed\nnext answer\n");
   IoStatusConsole io_console;
   Display on_console(screen, io_console);
+  on_console.PREPLOT(1, ids, values, title, marks, 5.1f);
   std::string next;
-  const std::string out = quorvan::testing::stdout_of([&] {
-    const quorvan::testing::Redirect in(STDIN_FILENO, "in", O_RDONLY);
-    on_console.PREPLOT(1, ids, values, title, marks, 5.1f);
-    ASSERT_TRUE(platform::read_console_line(next));
-    platform::end_console_line();  // leave the console line closed for later tests
-  });
-  EXPECT_EQ(out,
+  ASSERT_TRUE(run_io.console.read_line(next));
+  run_io.console.end_line();
+  EXPECT_EQ(run_io.console.out,
             "\r\n\r\n\r\nError: station locations not available.\r\n\r\n"
             "\r\nThe program is unable to match site id numbers with"
             "\r\nactual latitude/longitude pairs.  No screen display"
@@ -156,7 +152,6 @@ TEST_F(Bridge, FailureMessageOnTheConsoleThenTheEnterWaitTakesOneLine) {
 
 TEST_F(Bridge, EndOfInputAtTheEnterWaitIsReportedUnderTheBridgeRoutine) {
   write_file("statmask.bmp", mask_of(0x00));
-  write_file("in", "");
   IoStatusConsole io_console;
   Display on_console(screen, io_console);
   struct Case {
@@ -168,17 +163,14 @@ TEST_F(Bridge, EndOfInputAtTheEnterWaitIsReportedUnderTheBridgeRoutine) {
       {"PRECONT", [&] { on_console.PRECONT(1, 4, values, title, 1.0f, 0.0f, 5.1f); }},
   };
   for (const Case& c : cases) {
-    quorvan::testing::stdout_of([&] {
-      const quorvan::testing::Redirect in(STDIN_FILENO, "in", O_RDONLY);
-      try {
-        c.call();
-        ADD_FAILURE() << c.routine << ": no error";
-      } catch (const IoError& e) {
-        EXPECT_EQ(e.number(), ioerr::end_of_file) << c.routine;
-        EXPECT_EQ(e.routine(), c.routine);
-      }
-      platform::end_console_line();
-    });
+    const quorvan::testing::MemoryIo run_io;  // no input
+    try {
+      c.call();
+      ADD_FAILURE() << c.routine << ": no error";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.number(), ioerr::end_of_file) << c.routine;
+      EXPECT_EQ(e.routine(), c.routine);
+    }
   }
 }
 

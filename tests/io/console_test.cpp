@@ -4,19 +4,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "io/console_records.h"
 #include "io/records.h"
 #include "io/run_errors.h"
-#include "tests/support/redirect.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan::io {
 namespace {
 
-using quorvan::testing::Redirect;
-using quorvan::testing::stdout_of;
+using quorvan::testing::MemoryConsole;
 using quorvan::testing::TempDir;
 using quorvan::testing::write_bytes;
 
@@ -37,42 +37,55 @@ TEST(Console, CarriageControlComesFromTheFirstCharacter) {
       {{"", " USE?"}, "\r\n\r\nUSE?"},
   };
   for (const Case& k : cases) {
-    const std::string got = stdout_of([&] {
-      for (auto r : k.records) console_sink().put(r, true);
-    });
-    EXPECT_EQ(got, k.bytes);
+    MemoryConsole console;
+    ConsoleSink sink(console);
+    for (auto r : k.records) sink.put(r, true);
+    EXPECT_EQ(console.out, k.bytes);
   }
-  platform::end_console_line();
 }
 
 TEST(Console, LineEndBeforeTextsOnlyWhenTheLineIsOpen) {
-  const std::string got = stdout_of([] {
-    platform::end_console_line();
-    console_sink().put(" ASK ", true);
-    EXPECT_TRUE(platform::console_line_open());
-    platform::end_console_line();
-    platform::end_console_line();
-    EXPECT_FALSE(platform::console_line_open());
-  });
-  EXPECT_EQ(got, "\r\nASK \r\n");
+  MemoryConsole console;
+  console.end_line();
+  ConsoleSink(console).put(" ASK ", true);
+  EXPECT_TRUE(console.line_open());
+  console.end_line();
+  console.end_line();
+  EXPECT_FALSE(console.line_open());
+  console.write_error_line("STOPPED");
+  EXPECT_EQ(console.out, "\r\nASK \r\n");
+  EXPECT_EQ(console.err, "STOPPED\n");
 }
 
-TEST(Console, AnswersAreLinesOfStandardInput) {
-  TempDir dir;
-  write_bytes(dir / "in", "abc\r\n\n x\ry \n\x1a\n" + std::string(1025, 'z') + "\nlast");
-  Redirect in(STDIN_FILENO, dir / "in", O_RDONLY);
+// Eight answers read from `console`, as "r:TEXT", "EOF" or "ERR:N".
+std::vector<std::string> answers(platform::Console& console) {
+  ConsoleSource source(console);
   std::vector<std::string> got;
   for (int i = 0; i < 8; ++i) {
     std::string answer;
     try {
-      got.push_back(console_source().get(answer) == RecordStatus::ok ? "r:" + answer : "EOF");
+      got.push_back(source.get(answer) == RecordStatus::ok ? "r:" + answer : "EOF");
     } catch (const TransferError& e) {
       got.push_back("ERR:" + std::to_string(e.number));
     }
   }
+  return got;
+}
+
+TEST(Console, AnswersAreLinesOfInput) {
+  const std::string input = "abc\r\n\n x\ry \n\x1a\n" + std::string(1025, 'z') + "\nlast";
   const std::vector<std::string> expected = {"r:abc",    "r:",     "r: x\ry ", "EOF",
                                              "ERR:3024", "r:last", "EOF",      "EOF"};
-  EXPECT_EQ(got, expected);
+  MemoryConsole in_memory(input);
+  EXPECT_EQ(answers(in_memory), expected);
+
+  TempDir dir;
+  write_bytes(dir / "in", input);
+  const int in = ::open((dir / "in").c_str(), O_RDONLY);
+  ASSERT_GE(in, 0);
+  platform::StreamConsole on_descriptor(in, STDOUT_FILENO, STDERR_FILENO);
+  EXPECT_EQ(answers(on_descriptor), expected);
+  ::close(in);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -9,17 +7,15 @@
 #include "io/fixed_text.h"
 #include "io/run_errors.h"
 #include "io/statements.h"
-#include "platform/console.h"
-#include "tests/support/redirect.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan::io {
 namespace {
 
 using quorvan::testing::InDirectory;
+using quorvan::testing::MemoryIo;
 using quorvan::testing::read_bytes;
-using quorvan::testing::Redirect;
-using quorvan::testing::stdout_of;
 using quorvan::testing::TempDir;
 using quorvan::testing::write_bytes;
 
@@ -28,12 +24,9 @@ constexpr int in_unit = 32;
 
 class FileStatements : public ::testing::Test {
  protected:
-  ~FileStatements() override {
-    io::close(out_unit);
-    io::close(in_unit);
-  }
   TempDir dir;
   InDirectory here{dir.path()};
+  MemoryIo run_io;
 };
 
 TEST_F(FileStatements, RecordsAreWrittenAsBuiltWithLineEnds) {
@@ -102,22 +95,19 @@ TEST(InternalStatements, WriteAndRead) {
 
 TEST(ConsoleStatements, PromptsKeepTheLineOpen) {
   const FixedText<3> message("MSG");
-  const std::string out = stdout_of([&] {
-    io::write(io::console, "(/' USE PREVIOUSLY SELECTED YEARS FROM FILE READ.DAT?','(N) ')");
-    io::write(io::console, "(/,/,1X,A,/,/)", message);
-    io::write_list("Press ENTER to continue. . .");
-    platform::end_console_line();
-  });
-  EXPECT_EQ(out,
+  MemoryIo run_io;
+  io::write(io::console, "(/' USE PREVIOUSLY SELECTED YEARS FROM FILE READ.DAT?','(N) ')");
+  io::write(io::console, "(/,/,1X,A,/,/)", message);
+  io::write_list("Press ENTER to continue. . .");
+  run_io.console.end_line();
+  EXPECT_EQ(run_io.console.out,
             "\r\n\r\nUSE PREVIOUSLY SELECTED YEARS FROM FILE READ.DAT?(N) "
             "\r\n\r\n\r\nMSG\r\n\r\n"
             "\r\nPress ENTER to continue. . .\r\n");
 }
 
 TEST(ConsoleStatements, Answers) {
-  TempDir dir;
-  write_bytes(dir / "in", "AB\r\n\r\nignored line\n5\n");
-  Redirect in(STDIN_FILENO, dir / "in", O_RDONLY);
+  MemoryIo run_io("AB\r\n\r\nignored line\n5\n");
   std::int32_t n = -1;
   FixedText<1> letter("x");
   float f = 1.0f;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "io/run_errors.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan::io {
@@ -251,6 +252,7 @@ TEST_F(Units, TwoUnitsOnOneFileSeeEachOthersRecords) {
 }
 
 TEST_F(Units, OpenStatementThrowsOrTakesItsErrorExit) {
+  const quorvan::testing::MemoryIo run_io;
   const std::string none = "NONE.DAT (resolved to " + fs::current_path().string() + "/NONE.DAT)";
   try {
     io::open(9, "NONE.DAT", Status::old_file);

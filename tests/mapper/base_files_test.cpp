@@ -13,9 +13,9 @@
 
 #include "io/run_errors.h"
 #include "io/statements.h"
-#include "io/units.h"
 #include "mapper/files/run_log.h"
 #include "tests/support/expected_console.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/temp_dir.h"
 
@@ -108,7 +108,6 @@ class BaseFilesTest : public ::testing::Test {
     s.RBASUNIT = kFileUnit;
     s.bases.NSAVFIL = 1;
   }
-  void TearDown() override { io::units().close_all(); }
 
   // The header of the file's own pass.
   static BaseHeader file_header() {
@@ -165,6 +164,7 @@ class BaseFilesTest : public ::testing::Test {
 
   TempDir dir_;
   InDirectory in_{dir_.path()};
+  testing::MemoryIo run_io_;
   std::unique_ptr<quorvan::Run> run = std::make_unique<quorvan::Run>();
 };
 

@@ -1,23 +1,17 @@
 #include "mapper/dialogue/contour_dialogue.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "io/run_errors.h"
-#include "tests/support/redirect.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/memory_console.h"
 
 namespace quorvan {
 namespace {
 
-using testing::Redirect;
-using testing::stdout_of;
-using testing::TempDir;
-using testing::write_bytes;
+using testing::MemoryIo;
 
 struct Outcome {
   float CINT = -1.0F, XMID = -1.0F, VMIN = -1.0F, VMAX = -1.0F;
@@ -25,15 +19,12 @@ struct Outcome {
 };
 
 Outcome dialogue(const std::vector<float>& values, const std::string& answers) {
-  TempDir dir;
-  write_bytes(dir / "in", answers);
-  Redirect in(STDIN_FILENO, dir / "in", O_RDONLY);
+  MemoryIo run_io(answers);
   StationVector V{};
   for (std::size_t i = 0; i < values.size(); ++i) V[i] = values[i];
   Outcome o;
-  o.console = stdout_of([&] {
-    CINMIDP(static_cast<std::int32_t>(values.size()), V, o.CINT, o.XMID, o.VMIN, o.VMAX);
-  });
+  CINMIDP(static_cast<std::int32_t>(values.size()), V, o.CINT, o.XMID, o.VMIN, o.VMAX);
+  o.console = run_io.console.out;
   return o;
 }
 

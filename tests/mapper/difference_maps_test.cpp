@@ -212,7 +212,7 @@ TEST_F(DifferenceMapsTest, DegreesOfFreedomOfTheDifferenceCountBothSets) {
     if (c.log) {
       EXPECT_EQ(run->map.MARKS[0], no_mark());
     }
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -273,7 +273,7 @@ TEST_F(DifferenceMapsTest, LaterMapsBaseRecordsCarryTheirOwnTypeAndPeriod) {
     if (c.BASUNIT == 17) {
       EXPECT_EQ(log[0], header("DIFF", 30));
     }
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -355,7 +355,7 @@ TEST_F(DifferenceMapsTest, ConversionFaultsEndTheMapWhereTheyStrike) {
     if (c.first_map) {
       EXPECT_EQ(run->base.NBASYRS, 30);
     }
-    io::units().close_all();
+    close_units();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "io/statements.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan {
@@ -15,6 +16,7 @@ using testing::TempDir;
 TEST(FormFeeds, EveryFormatWritesOneRecordAndOnlyPrinterFourSeparates) {
   TempDir dir;
   InDirectory in(dir.path());
+  const testing::MemoryIo run_io;
   io::open(7, "QUORVN.OUT", io::Status::new_file);
   write_page_end(FormFeedFormat::plain);
   write_page_end(FormFeedFormat::one_slash);

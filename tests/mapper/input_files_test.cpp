@@ -17,7 +17,7 @@
 #include "mapper/files/run_log.h"
 #include "tests/support/expected_console.h"
 #include "tests/support/print_file.h"
-#include "tests/support/redirect.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,7 +28,7 @@ using testing::InDirectory;
 using testing::num;
 using testing::read_bytes;
 using testing::records_of;
-using testing::stdout_of;
+using testing::MemoryIo;
 using testing::TempDir;
 using testing::write_bytes;
 
@@ -119,7 +119,6 @@ struct DataSet {
 class InputFilesTest : public ::testing::Test {
  protected:
   InputFilesTest() { reset(); }
-  ~InputFilesTest() override { io::units().close_all(); }
 
   // A new run with the settings of a first pass for the small sets.
   void reset() {
@@ -165,6 +164,7 @@ class InputFilesTest : public ::testing::Test {
 
   TempDir dir;
   InDirectory here{dir.path()};
+  MemoryIo run_io;
   std::unique_ptr<quorvan::Run> run;
 };
 
@@ -258,13 +258,14 @@ TEST_F(InputFilesTest, StatisticsMapsInPrintOrderWithTheirPages) {
     SCOPED_TRACE(printer);
     TempDir d;
     InDirectory in{d.path()};
+    MemoryIo iteration_io;
     reset();
     run->settings.MAPSTATS = Flag::yes;
     run->settings.IPRINT = Printer{printer};
     // A later pass still holds the marks of its last map; these maps show none.
     run->map.MARKS.fill(significant_mark());
     open(DataSet(SetSpec{}), layout);
-    EXPECT_EQ(stdout_of([&] { read_input_files(*run); }), "");
+    EXPECT_EQ(iteration_io.output_of([&] { read_input_files(*run); }), "");
 
     const std::vector<std::string> got = print_file();
     ASSERT_FALSE(got.empty());
@@ -290,7 +291,6 @@ TEST_F(InputFilesTest, StatisticsMapsInPrintOrderWithTheirPages) {
     EXPECT_NE(log().find(" ANNUAL  3T SYNTHETIC STATS  7 1901 1903(1X,16F8.3)" + CRLF +
                          "    0.101   0.102   0.103" + CRLF),
               std::string::npos);
-    io::units().close_all();
   }
 }
 
@@ -301,6 +301,7 @@ TEST_F(InputFilesTest, CalibrationMeansThenDeviationsOnTheirRecords) {
     SCOPED_TRACE(nosta);
     TempDir d;
     InDirectory in{d.path()};
+    MemoryIo iteration_io;
     reset();
     run->settings.CLIVAR = "R";
     run->settings.GRID = nosta;
@@ -317,7 +318,6 @@ TEST_F(InputFilesTest, CalibrationMeansThenDeviationsOnTheirRecords) {
     EXPECT_EQ(data.IDS[static_cast<std::size_t>(nosta - 1)], id_of(nosta));
     EXPECT_FLOAT_EQ(data.RECON.at(1, nosta), static_cast<float>(value_of(1, nosta)));
     for (int unit : {9, 10, 11, 12}) EXPECT_TRUE(at_end(unit)) << unit;
-    io::units().close_all();
   }
 }
 
@@ -420,6 +420,7 @@ TEST_F(InputFilesTest, HeadersThatDoNotMatchTheRequestStopTheRun) {
     SCOPED_TRACE(c.what);
     TempDir d;
     InDirectory in{d.path()};
+    MemoryIo iteration_io;
     reset();
     run->settings = c.settings;
     open(DataSet(c.set));
@@ -434,7 +435,6 @@ TEST_F(InputFilesTest, HeadersThatDoNotMatchTheRequestStopTheRun) {
     EXPECT_EQ(r.back(), c.stop);
     EXPECT_EQ(r[r.size() - 2],
               c.message.empty() ? " USER DESIRES TO MAP DATA FOR     ANNUAL    3T" : c.message);
-    io::units().close_all();
   }
 }
 
@@ -455,6 +455,7 @@ TEST_F(InputFilesTest, DataThatCannotBeReadEndsTheRunWithTheErrorReport) {
     SCOPED_TRACE(c.what);
     TempDir d;
     InDirectory in{d.path()};
+    MemoryIo iteration_io;
     reset();
     DataSet set(SetSpec{});
     std::string& file = set.*c.file;
@@ -467,7 +468,6 @@ TEST_F(InputFilesTest, DataThatCannotBeReadEndsTheRunWithTheErrorReport) {
     } catch (const IoError& e) {
       EXPECT_EQ(e.number(), c.error);
     }
-    io::units().close_all();
   }
 }
 
@@ -492,6 +492,7 @@ TEST_F(InputFilesTest, EveryBundledDataSetReadsToItsEnd) {
       SCOPED_TRACE(set);
       TempDir d;
       InDirectory in{d.path()};
+      MemoryIo iteration_io;
       std::filesystem::copy_file(data / "TAPE71.DAT", "TAPE71.DAT");
       for (const char* kind : {"ID", "MD", "ST", "RE"})
         std::filesystem::copy_file(data / (set + kind + ".DAT"), std::string(kind) + ".DAT");
@@ -502,7 +503,7 @@ TEST_F(InputFilesTest, EveryBundledDataSetReadsToItsEnd) {
       run->settings.MAPSTATS = Flag::yes;
       open_units(true);
       // Every station has its place on the map.
-      EXPECT_EQ(stdout_of([&] { read_input_files(*run); }), "");
+      EXPECT_EQ(iteration_io.output_of([&] { read_input_files(*run); }), "");
 
       const InputData& got = run->data;
       EXPECT_EQ(got.FIRSTYR, 1602);
@@ -550,7 +551,6 @@ TEST_F(InputFilesTest, EveryBundledDataSetReadsToItsEnd) {
         }
         EXPECT_EQ(sides, 4);
       }
-      io::units().close_all();
     }
   }
 }

@@ -72,7 +72,7 @@ TEST_F(MapKindsTest, SingleYearMapsTheYearsRowWhenItLiesInTheData) {
                              " NOT BETWEEN 1900 AND 1961  MAP NUMBER -    1 WILL BE SKIPPED.  "});
       EXPECT_EQ(console, "");
     }
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(MapKindsTest, OnlyOneElementOfOneYearIsASingleYearMap) {
     make();
     EXPECT_EQ(run->map.AVGFLG, c.AVGFLG);
     EXPECT_EQ(run->map.NDF, c.NDF);
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(MapKindsTest, AveragedMapsWriteTheirBaseRecordsToTheirUnit) {
     EXPECT_EQ(base[0].substr(31, 9), std::string(c.header_type) + "    3");
     EXPECT_EQ(base[1], "    3 YEARS MAPPED:     2 1950-1952");
     EXPECT_EQ(base[2], "     1.1000    2.1000    3.1000    4.1000    5.1000");
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -208,7 +208,7 @@ TEST_F(MapKindsTest, MapsThatCannotBeMadeWriteOnlyTheirReason) {
     EXPECT_EQ(run_log(), Records{c.log});
     EXPECT_TRUE(data_file().empty());
     EXPECT_TRUE(print_file().empty());
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -251,7 +251,7 @@ TEST_F(MapKindsTest, ConversionFaultsSkipTheMapUnlessPrecipitationCanBeZeroed) {
       EXPECT_TRUE(contains(log, " *****ERROR FROM SUBROUTINE CONVERT, IERROR=  2 MAP NUMBER -    1 "
                                 "WILL BE SKIPPED"));
     }
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -325,7 +325,7 @@ TEST_F(StoredBaseTest, NoDisplayUnlessAskedForOnTheFirstMapAndConverted) {
     EXPECT_EQ(make(0), "");
     EXPECT_TRUE(data_file().empty());
     EXPECT_EQ(count_with(run_log(), "1800 NOT BETWEEN"), 1U);
-    io::units().close_all();
+    close_units();
   }
 }
 

@@ -4,9 +4,7 @@
 // from a text of answers.
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +17,7 @@
 #include "io/units.h"
 #include "mapper/run.h"
 #include "tests/support/print_file.h"
-#include "tests/support/redirect.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan::testing {
@@ -70,7 +68,6 @@ class MapRunTest : public ::testing::Test {
     for (int w = 1; w <= 8; ++w) run->titles.tw(w) = numbered("WORD ", w + 4);
     stations(5);
   }
-  ~MapRunTest() override { io::units().close_all(); }
 
   // The first n stations of the layout, with values 1, 2, 3, ...
   void stations(int n) {
@@ -133,14 +130,13 @@ class MapRunTest : public ::testing::Test {
     io::open(15, "LOG", io::Status::new_file);
   }
 
-  // Runs `body` with `answers` on standard input; returns what the console
-  // received.
+  // Runs `body` on `answers`; returns what the console received.
   template <class F>
   std::string with_answers(const std::string& answers, F body) {
-    write_bytes(dir / "answers", answers);
-    Redirect in(STDIN_FILENO, dir / "answers", O_RDONLY);
-    return stdout_of(body);
+    return run_io.with_input(answers, body);
   }
+  // Every unit closed, for the next case.
+  void close_units() { run_io.context.units().close_all(); }
 
   std::vector<std::string> records(const char* name, int unit) {
     io::close(unit);
@@ -152,6 +148,7 @@ class MapRunTest : public ::testing::Test {
 
   TempDir dir;
   InDirectory here{dir.path()};
+  MemoryIo run_io;
   std::unique_ptr<quorvan::Run> run = std::make_unique<quorvan::Run>();
   RecordingScreens screens;
   StationIds layout_ids{};

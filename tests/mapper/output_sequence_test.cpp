@@ -160,7 +160,7 @@ TEST_F(MapSequenceTest, EachKindWritesItsRecordsInTheSequenceOrder) {
     Records values = {std::string(8, ' ') + "   1.000000   2.000000   3.000000   4.000000   5.000000"};
     EXPECT_EQ(data_file(), Records{title_record(fixture_title())} + c.data_years + values);
     EXPECT_NE(console.find(c.heading), std::string::npos) << console;
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -173,7 +173,7 @@ TEST_F(MapSequenceTest, OnlyTheWideCarriagePrinterSeparatesTheContourMap) {
     const Records separation = printer == 4 ? Records{FF} : Records{};
     const Records minmax = {min_max("   1.00", "   5.00"), ""};
     EXPECT_EQ(print_file(), p.map + minmax + separation + p.contour + Records{FF});
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(MapSequenceTest, TValueMapOnlyWhenAskedAndWithDegreesOfFreedom) {
     // The t-value map's words stay in the title words until the map's kind
     // puts word 8 back and the next map restores 5 and 6.
     EXPECT_EQ(run->titles.tw(8) == " .95 LEVEL", c.t_map);
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -236,7 +236,7 @@ TEST_F(MapSequenceTest, FormMapsCloseByMapTypeAndTheirDepartureFormRepeatsTheYea
     const Records values = {std::string(8, ' ') +
                             "   0.000000  -1.000000  -2.000000  -3.000000  -4.000000"};
     EXPECT_EQ(data_file(), Records{title_record(fixture_title())} + c.data_years + values);
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -256,7 +256,7 @@ TEST_F(MapSequenceTest, FormMapHeadingsFollowTheFormAndTheDifferencePass) {
     const std::string console =
         draw(c.normal ? normal_form_variant(*run) : converted_form_variant(*run));
     EXPECT_NE(console.find(c.heading), std::string::npos) << console;
-    io::units().close_all();
+    close_units();
   }
 }
 
@@ -280,7 +280,7 @@ TEST_F(MapSequenceTest, ValuesGoSevenToARecord) {
     EXPECT_EQ(records[1], std::string(8, ' ') + "   1.000000   2.000000   3.000000   4.000000   "
                                                 "5.000000   6.000000   7.000000");
     EXPECT_EQ(records.back(), c.last);
-    io::units().close_all();
+    close_units();
   }
 }
 

@@ -10,7 +10,7 @@
 #include "io/statements.h"
 #include "mapper/print/printed_map.h"
 #include "tests/support/print_file.h"
-#include "tests/support/redirect.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan {
@@ -19,7 +19,6 @@ namespace {
 using quorvan::testing::InDirectory;
 using quorvan::testing::read_bytes;
 using quorvan::testing::records_of;
-using quorvan::testing::stdout_of;
 using quorvan::testing::TempDir;
 using quorvan::testing::write_bytes;
 
@@ -53,7 +52,6 @@ class PaperContourTest : public ::testing::Test {
       }
     outline(1, border);
   }
-  ~PaperContourTest() override { io::close(7); }
 
   void outline(int b, const std::vector<std::pair<int, int>>& points) {
     auto& lin = blocks->STALOC.OUTLIN[static_cast<std::size_t>(b - 1)];
@@ -79,6 +77,7 @@ class PaperContourTest : public ::testing::Test {
 
   TempDir dir;
   InDirectory here{dir.path()};
+  quorvan::testing::MemoryIo run_io;
   std::unique_ptr<PrintBlocks> blocks = std::make_unique<PrintBlocks>();
   StationVector V{};
 };
@@ -203,6 +202,7 @@ TEST_F(PaperContourTest, LeavesTheAreaBlankAndAsksForTheOutline) {
 TEST(PrintedThenContourMap, ContourUsesThePrintPositionsAndTheNextMapRedrawsTheOutline) {
   TempDir dir;
   InDirectory here{dir.path()};
+  const quorvan::testing::MemoryIo run_io;
   quorvan::testing::LayoutHeader h;
   h.chars = "#   o";
   h.lmargn = 2;
@@ -225,13 +225,10 @@ TEST(PrintedThenContourMap, ContourUsesThePrintPositionsAndTheNextMapRedrawsTheO
   MapTitle title{};
   Marks marks{};
   marks.fill(no_mark());
-  stdout_of([&] {
-    (*printmp)(2, ids, V, title, marks, 5.2f);
-    CONTUR2(printmp->blocks(), 2, 4, 11, 21, V, 1.0f, 1.0f);
-    (*printmp)(2, ids, V, title, marks, 5.2f);
-  });
+  (*printmp)(2, ids, V, title, marks, 5.2f);
+  CONTUR2(printmp->blocks(), 2, 4, 11, 21, V, 1.0f, 1.0f);
+  (*printmp)(2, ids, V, title, marks, 5.2f);
   io::close(7);
-  io::close(14);
 
   const std::vector<std::string> r = records_of(read_bytes("MAP.OUT"));
   // 2 + 11 printed, 2 + 11 contour, 2 + 11 printed.

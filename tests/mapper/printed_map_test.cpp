@@ -10,7 +10,7 @@
 #include "io/run_errors.h"
 #include "io/statements.h"
 #include "tests/support/print_file.h"
-#include "tests/support/redirect.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan {
@@ -23,7 +23,6 @@ using quorvan::testing::num;
 using quorvan::testing::read_bytes;
 using quorvan::testing::records_of;
 using quorvan::testing::station;
-using quorvan::testing::stdout_of;
 using quorvan::testing::TempDir;
 using quorvan::testing::write_bytes;
 
@@ -46,10 +45,6 @@ const std::string reconstructions_credit =
 class PrintedMapTest : public ::testing::Test {
  protected:
   PrintedMapTest() { marks.fill(no_mark()); }
-  ~PrintedMapTest() override {
-    io::close(7);
-    io::close(14);
-  }
   void layout(const std::string& bytes) {
     write_bytes("TAPE71.DAT", bytes);
     io::open(14, "TAPE71.DAT", io::Status::old_file);
@@ -57,6 +52,10 @@ class PrintedMapTest : public ::testing::Test {
   }
   void print(int nosta, float fmtcode = 5.2f) {
     (*printmp)(nosta, ids, V, title, marks, fmtcode);
+  }
+  template <class F>
+  std::string console_of(F body) {
+    return run_io.output_of(body);
   }
   // The records of the map output file so far.
   std::vector<std::string> records() {
@@ -66,6 +65,7 @@ class PrintedMapTest : public ::testing::Test {
 
   TempDir dir;
   InDirectory here{dir.path()};
+  quorvan::testing::MemoryIo run_io;
   std::unique_ptr<PRINTMP> printmp = std::make_unique<PRINTMP>();
   StationIds ids{};
   StationVector V{};
@@ -131,7 +131,7 @@ TEST_F(PrintedMapTest, CreditTitleAndMapLinesInOrder) {
 TEST_F(PrintedMapTest, NinetySixStationsGetTheReconstructionsCredit) {
   layout(header(Header{}));
   for (int n : {96, 77}) {
-    stdout_of([&] { print(n); });  // every station lacks a record
+    console_of([&] { print(n); });  // every station lacks a record
     EXPECT_EQ(records().front(), reconstructions_credit) << n;
     io::open(7, "MAP.OUT", io::Status::old_file);
   }
@@ -143,7 +143,7 @@ TEST_F(PrintedMapTest, NoStationsAndBlankTitle) {
   h.npcol = 10;
   layout(header(h) + block({{2, 4}}) + station("S1", 1, 1));
   ids[0] = "S1";
-  EXPECT_EQ(stdout_of([&] { print(0); }), "");
+  EXPECT_EQ(console_of([&] { print(0); }), "");
   // No credit, no title, no marker: the outline alone.
   EXPECT_EQ(records(), (std::vector<std::string>{"     " + row(10, {}),
                                                  "     " + row(10, {{4, "#"}}),
@@ -161,7 +161,7 @@ TEST_F(PrintedMapTest, FirstRecordPlacesLaterTextCoversAndMissingIdIsReported) {
   V[0] = 11.11f;
   V[1] = 22.22f;
   V[2] = 1.5f;
-  EXPECT_EQ(stdout_of([&] { print(3); }),
+  EXPECT_EQ(console_of([&] { print(3); }),
             "\r\n" + std::string(14, ' ') + "NO ID MATCH FOR C          THE VALUE IS   1.500");
   const std::vector<std::string> r = records();
   ASSERT_EQ(r.size(), 5u);
@@ -321,7 +321,7 @@ TEST_F(PrintedMapTest, AtMost250StationRecordsAreRead) {
   layout(header(Header{}) + stations);
   ids[0] = "S250";
   ids[1] = "S251";
-  const std::string out = stdout_of([&] { print(2); });
+  const std::string out = console_of([&] { print(2); });
   EXPECT_EQ(out.find("S250"), std::string::npos);
   EXPECT_NE(out.find("NO ID MATCH FOR S251"), std::string::npos);
   EXPECT_EQ(printmp->layout().NLAYST, 250);
@@ -380,7 +380,7 @@ class ListingTest : public PrintedMapTest {
 };
 
 TEST_F(ListingTest, TwoEntriesALineAndTheHalfCarriesToTheNextCall) {
-  const std::string out = stdout_of([&] {
+  const std::string out = console_of([&] {
     print(3);
     print(1);
   });
@@ -390,7 +390,7 @@ TEST_F(ListingTest, TwoEntriesALineAndTheHalfCarriesToTheNextCall) {
 
 TEST_F(ListingTest, AnEntryAfterAMessageTakesTheRightHalfOfANewLine) {
   ids[1] = "NONE";
-  const std::string out = stdout_of([&] { print(3); });
+  const std::string out = console_of([&] { print(3); });
   EXPECT_EQ(out, header_bytes() + "\r\n" + e1.substr(1) + "\r\n" + std::string(14, ' ') +
                      "NO ID MATCH FOR NONE       THE VALUE IS  -3.250" + "\r\n" +
                      std::string(58, ' ') + e3);

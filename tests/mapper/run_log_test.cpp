@@ -6,7 +6,7 @@
 
 #include "io/run_errors.h"
 #include "io/statements.h"
-#include "io/units.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorvan {
@@ -19,11 +19,11 @@ using testing::TempDir;
 class RunLogTest : public ::testing::Test {
  protected:
   void SetUp() override { io::open(RUN_LOG, "", io::Status::scratch); }
-  void TearDown() override { io::close(RUN_LOG); }
   std::string log() const { return read_bytes(dir_ / "fort15"); }
 
   TempDir dir_;
   InDirectory in_{dir_.path()};
+  testing::MemoryIo run_io_;
 };
 
 TEST_F(RunLogTest, DriverRecords) {

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
 #include "tests/support/expected_console.h"
-#include "tests/support/redirect.h"
+#include "tests/support/memory_console.h"
 
 namespace quorvan::testing {
 namespace {
@@ -13,11 +12,10 @@ TEST(TitleScreen, FormMenuByVariable) {
   const std::pair<const char*, std::string> cases[] = {
       {"T", shown(temperature_menu())}, {"R", shown(precipitation_menu())}, {"X", ""}};
   for (const auto& [variable, menu] : cases) {
-    const std::string out = stdout_of([&] {
-      MESS2(FixedText<1>(variable));
-      platform::end_console_line();
-    });
-    EXPECT_EQ(out, menu.empty() ? "" : menu + "\r\n") << variable;
+    MemoryIo run_io;
+    MESS2(FixedText<1>(variable));
+    run_io.console.end_line();
+    EXPECT_EQ(run_io.console.out, menu.empty() ? "" : menu + "\r\n") << variable;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/statements.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/print_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -14,6 +15,7 @@ namespace quorvan {
 namespace {
 
 using testing::InDirectory;
+using testing::MemoryIo;
 using testing::read_bytes;
 using testing::records_of;
 using testing::TempDir;
@@ -74,6 +76,7 @@ class YearLinesTest : public ::testing::Test {
   }
   TempDir dir;
   InDirectory here{dir.path()};
+  MemoryIo run_io;
 };
 
 std::vector<std::int32_t> years(int n) {

@@ -2,28 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "tests/support/scoped_env.h"
 
 namespace quorvan::platform {
 namespace {
 
 using Backend = ScreenChoice::Backend;
 
-// Sets an environment variable (or unsets it, given nullptr) for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using quorvan::testing::ScopedEnv;
 
 TEST(ScreenChoice, NamesOfTheBackends) {
   struct Case {
@@ -51,12 +40,20 @@ TEST(ScreenChoice, NamesOfTheBackends) {
   }
 }
 
-TEST(ScreenSelectionDeathTest, UnknownValueEndsTheRunWithStatus2) {
-  ScopedEnv screen("QUORVAN_SCREEN", "vga");
-  EXPECT_EXIT(select_screen(), ::testing::ExitedWithCode(2), "QUORVAN_SCREEN=vga: not a screen");
+// The message for the user when a value is refused; empty when it is taken.
+std::string refusal_of_setting() {
+  std::string refusal;
+  const auto screen = select_screen(refusal);
+  EXPECT_EQ(screen == nullptr, !refusal.empty());
+  return refusal;
 }
 
-TEST(ScreenSelectionDeathTest, WindowThatCannotBeOpenedEndsTheRunWithStatus2) {
+TEST(ScreenSelection, UnknownValueIsRefused) {
+  ScopedEnv screen("QUORVAN_SCREEN", "vga");
+  EXPECT_TRUE(refusal_of_setting().starts_with("QUORVAN_SCREEN=vga: not a screen"));
+}
+
+TEST(ScreenSelection, WindowThatCannotBeOpenedIsRefused) {
   ScopedEnv screen("QUORVAN_SCREEN", "window");
   struct Case {
     const char* display;
@@ -69,21 +66,25 @@ TEST(ScreenSelectionDeathTest, WindowThatCannotBeOpenedEndsTheRunWithStatus2) {
     ScopedEnv display("DISPLAY", c.display);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
-    EXPECT_EXIT(select_screen(), ::testing::ExitedWithCode(2), "QUORVAN_SCREEN=window: no window");
+    EXPECT_TRUE(refusal_of_setting().starts_with("QUORVAN_SCREEN=window: no window"));
   }
 }
 
 TEST(ScreenSelection, NoneReportsAnAdapterThatIsNeitherEgaNorVga) {
   ScopedEnv screen("QUORVAN_SCREEN", "none");
-  select_screen();
-  EXPECT_EQ(platform::screen().config().adapter, Adapter::other);
-  EXPECT_FALSE(platform::screen().set_video_mode(graphics_mode));
+  std::string refusal;
+  const auto chosen = select_screen(refusal);
+  ASSERT_TRUE(chosen) << refusal;
+  EXPECT_EQ(chosen->config().adapter, Adapter::other);
+  EXPECT_FALSE(chosen->set_video_mode(graphics_mode));
 }
 
 TEST(ScreenSelection, PngIsAVga) {
   ScopedEnv screen("QUORVAN_SCREEN", "png:shots");
-  select_screen();
-  EXPECT_EQ(platform::screen().config().adapter, Adapter::vga);
+  std::string refusal;
+  const auto chosen = select_screen(refusal);
+  ASSERT_TRUE(chosen) << refusal;
+  EXPECT_EQ(chosen->config().adapter, Adapter::vga);
 }
 
 TEST(ScreenSelection, AutomaticWithoutAReachableDisplayIsNone) {

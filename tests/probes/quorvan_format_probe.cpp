@@ -1,20 +1,17 @@
 // quorvan-format: runs one format statement per line of standard input
 // through the program's own statements and units, and answers each line with
-// one line saying what the statement did. Every statement runs in a child
-// process of its own, in a fresh directory, so no unit, file or console state
-// carries over to the next line.
+// one line saying what the statement did. Every statement runs on a run's
+// units and console of its own, in a fresh directory, so no unit, file or
+// console state carries over to the next line.
 //
 //   DIR <TAB> UNIT <TAB> FORMAT <TAB> ITEMS <TAB> INPUT
 //   write  file  (F5.2)  r:0.125  -    ->   0.12\r\n
 //
 // A line the probe cannot take is answered "BAD:" and a reason, and the
 // probe then exits with status 1.
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -23,17 +20,19 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "io/context.h"
 #include "io/fixed_text.h"
 #include "io/items.h"
 #include "io/run_errors.h"
 #include "io/statements.h"
 #include "platform/console.h"
+#include "tests/support/memory_console.h"
+#include "tests/support/temp_dir.h"
 
 namespace quorvan {
 namespace {
@@ -334,7 +333,7 @@ struct Run {
   int next_failure = 0;
   std::string next;
   std::string file;    // the unit's file after a write to it
-  std::string output;  // standard output
+  std::string output;  // the console
 };
 
 std::string file_bytes(const fs::path& path) {
@@ -400,77 +399,27 @@ Run execute_here(const Statement& s, char fill) {
   return run;
 }
 
-void save(const Run& run, const fs::path& path) {
-  std::ofstream out(path, std::ios::binary);
-  out << run.failure << ' ' << run.next_failure << ' ' << run.bytes.size() << ' '
-      << run.next.size() << '\n'
-      << run.bytes << run.next;
-}
-
-std::optional<Run> load(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  Run run;
-  std::size_t bytes = 0, next = 0;
-  if (!(in >> run.failure >> run.next_failure >> bytes >> next) || in.get() != '\n')
-    return std::nullopt;
-  run.bytes.resize(bytes);
-  run.next.resize(next);
-  in.read(run.bytes.data(), static_cast<std::streamsize>(bytes));
-  in.read(run.next.data(), static_cast<std::streamsize>(next));
-  if (!in) return std::nullopt;
-  return run;
-}
-
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "quorvan-format-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw Malformed{"no temporary directory"};
-    path_ = pattern;
-    fs::create_directory(path_ / "run");
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  fs::path operator/(std::string_view name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
-
-// The statement in a child process of its own, in a fresh directory, with
-// INPUT as standard input for a console read.
+// The statement in a fresh directory, on the units of a run of its own and
+// a console in memory whose input is INPUT for a console read.
 Run execute(const Statement& s, char fill) {
-  const Scratch scratch;
-  put_bytes(scratch / "stdin",
-            s.direction == Direction::read && s.unit.kind == UnitKind::console ? s.input : "");
-  const pid_t pid = ::fork();
-  if (pid < 0) throw Malformed{"fork failed"};
-  if (pid == 0) {
-    // An interpreter that never ends the statement ends the child.
+  const testing::TempDir scratch;
+  const testing::InDirectory here(scratch.path());
+  testing::MemoryConsole console(
+      s.direction == Direction::read && s.unit.kind == UnitKind::console ? s.input : "");
+  Run run;
+  try {
+    io::Context io(console);
+    const io::ContextScope in_use(io);
+    // An interpreter that never ends the statement ends the probe.
     ::alarm(20);
-    const int in = ::open((scratch / "stdin").c_str(), O_RDONLY);
-    const int out = ::open((scratch / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (in < 0 || out < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
-        ::chdir((scratch / "run").c_str()) != 0)
-      ::_exit(120);
-    save(execute_here(s, fill), scratch / "result");
-    ::_exit(0);
+    run = execute_here(s, fill);
+    ::alarm(0);
+  } catch (const std::exception& e) {
+    throw Malformed{std::string("the statement failed: ") + e.what()};
   }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  std::optional<Run> run = load(scratch / "result");
-  if (!run) {
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    throw Malformed{"the statement's process ended with status " + std::to_string(code)};
-  }
-  run->output = file_bytes(scratch / "stdout");
-  if (s.unit.kind == UnitKind::file) run->file = file_bytes(scratch / "run" / file_name);
-  return *run;
+  run.output = console.out;
+  if (s.unit.kind == UnitKind::file) run.file = file_bytes(file_name);
+  return run;
 }
 
 std::string outcome_text(int failure) {

@@ -1,5 +1,5 @@
 // The two programs: the six texts in which quorvan87 differs from
-// quorvan, and quorvan87's stop on a machine without a coprocessor.
+// quorvan, and the runs that end before the title screen.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -12,12 +12,6 @@ namespace quorvan::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::size_t file_count(const fs::path& dir) {
-  std::size_t n = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++n;
-  return n;
-}
 
 // A first pass that asks for recorded periods where there are none, types
 // two maps, then a pass with new input data that reads them back and
@@ -59,29 +53,25 @@ TEST(Programs, WordingsOfEachProgram) {
   }
 }
 
-// Runs that end before the first prompt: quorvan87 without a coprocessor,
-// before it opens any file, and either program without its map layout file.
+// Runs that end before the first prompt: either program without its map
+// layout file. (quorvan87 without a coprocessor: tests/mapper/program_test.)
 TEST(Programs, StopsBeforeTheTitleScreen) {
   struct Case {
     const char* what;
     const char* program;
-    bool layout_file;
     const char* err;  // a regular expression
   };
   const Case cases[] = {
-      {"no coprocessor", NO_COPROCESSOR_PROBE, true,
-       "run-time error 4001 in QUORVAN \\(line [0-9]+\\): floating-point coprocessor not "
-       "present\n"},
-      {"no TAPE71.DAT", QUORVAN_BINARY, false,
+      {"no TAPE71.DAT", QUORVAN_BINARY,
        "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\): "
        "TAPE71.DAT \\(resolved to /.*/TAPE71.DAT\\)\n"},
-      {"quorvan87, no TAPE71.DAT", QUORVAN87_BINARY, false,
+      {"quorvan87, no TAPE71.DAT", QUORVAN87_BINARY,
        "run-time error 2015 in QUORVAN \\(line [0-9]+\\): file not found \\(status OLD\\): "
        "TAPE71.DAT \\(resolved to /.*/TAPE71.DAT\\)\n"},
   };
   for (const Case& k : cases) {
     RunDirectory dir;
-    if (!k.layout_file) fs::remove(dir / "TAPE71.DAT");
+    fs::remove(dir / "TAPE71.DAT");
     const std::size_t files_before = file_count(dir.path());
     const ProcessResult r = run_in(dir.path(), k.program, "\n");
     EXPECT_EQ(r.out, "") << k.what;
@@ -89,17 +79,6 @@ TEST(Programs, StopsBeforeTheTitleScreen) {
     EXPECT_EQ(r.status, 255) << k.what;
     EXPECT_EQ(file_count(dir.path()), files_before) << k.what;
   }
-}
-
-// The same entry as the emulating build never asks for the coprocessor.
-TEST(Programs, QuorvanRunsWithoutACoprocessor) {
-  RunDirectory dir;
-  ProcessOptions options;
-  options.cwd = dir.path();
-  options.env.emplace("QUORVAN_SCREEN", "none");
-  const ProcessResult r = run_process(NO_COPROCESSOR_PROBE, {"emulating"}, "", options);
-  EXPECT_TRUE(r.out.starts_with(shown(title_screen()))) << r.out;
-  EXPECT_TRUE(r.err.starts_with("run-time error -1 in INPUT1")) << r.err;
 }
 
 // The README's main command answers the dialogue from data/demo.answers:

@@ -52,6 +52,13 @@ inline void write_bytes(const std::filesystem::path& p, std::string_view bytes) 
   std::ofstream(p, std::ios::binary) << bytes;
 }
 
+// Entries in a directory.
+inline std::size_t file_count(const std::filesystem::path& dir) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++n;
+  return n;
+}
+
 inline std::string read_bytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
