@@ -4,17 +4,25 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvan::io {
 
 // Thrown by sinks, sources and the format interpreter; the statement turns
 // it into IoError at its own source location, or into its error or end exit.
-struct TransferError {
+class TransferError : public std::exception {
+ public:
+  explicit TransferError(int error_number, std::string concerns = {})
+      : number(error_number), detail(std::move(concerns)) {}
+  // The message of the error number.
+  const char* what() const noexcept override;
+
   int number;
-  std::string detail = {};  // as IoError's
+  std::string detail;  // as IoError's
 };
 
 // Most characters a file or console record may hold.

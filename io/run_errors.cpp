@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "io/records.h"
+
 namespace quorvan {
 
 namespace {
@@ -44,6 +46,9 @@ std::string routine_name(const std::source_location& where) {
   std::string_view name = f.substr(start);
   return std::string(name.empty() ? MAIN_ROUTINE : name);
 }
+
+// The messages are literals, so each view ends with a NUL.
+const char* io::TransferError::what() const noexcept { return error_message(number).data(); }
 
 std::string_view error_message(int number) {
   switch (number) {

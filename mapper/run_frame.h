@@ -24,8 +24,9 @@ class StartRefused : public std::runtime_error {
 // Runs `body` with `io` in use and gives the exit status. A RunStop closes
 // every unit and stops with its text (status 1); an IoError gives the
 // run-time error report (status 255, files left as they are), and so does
-// any other exception, as an internal error. A body that returns closes
-// every unit: status 0.
+// a TransferError that no statement took, under the main routine's name;
+// any other exception is reported as an internal error, status 255. A body
+// that returns closes every unit: status 0.
 int run_frame(io::Context& io, const std::function<void()>& body);
 
 }  // namespace quorvan

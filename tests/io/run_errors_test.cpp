@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <string>
 
+#include "io/records.h"
 #include "io/routine_scope.h"
 
 namespace quorvan {
@@ -68,6 +70,15 @@ TEST(InRoutine, TheInnermostRoutineNamesTheError) {
     } catch (const IoError& e) {
       EXPECT_EQ(e.routine(), c.expected);
     }
+  }
+}
+
+// A transfer error caught as any exception still tells what it was.
+TEST(TransferError, IsAnExceptionWithItsMessage) {
+  try {
+    throw io::TransferError(ioerr::record_too_long);
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string_view(e.what()), error_message(ioerr::record_too_long));
   }
 }
 

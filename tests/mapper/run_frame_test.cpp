@@ -79,6 +79,8 @@ void body(std::string_view mode) {
     return;
   }
   if (mode == "fault") throw std::logic_error("probe fault");
+  if (mode == "transfer") io::context().units().sink(8).put("NOT CONNECTED", true);
+  if (mode == "unknown") throw 42;
   throw RunStop("UNKNOWN MODE");
 }
 
@@ -130,6 +132,9 @@ TEST(RunFrame, TextsStatusesAndScratchFiles) {
            "): invalid character in integer field\n",
        255, true},
       {"fault", "", "", "internal error: probe fault\n", 255, true},
+      {"transfer", "", "", "run-time error 2021 in QUORVAN (line 0): unit not connected to a file\n",
+       255, true},
+      {"unknown", "", "", "internal error: an exception of unknown type\n", 255, true},
       {"return", "", "\r\nBYE", "", 0, false},
       {"answer", "ANSWER\n", "\r\nANSWER? \r\n", "Execution terminated : ANSWERED\n", 1, false},
   };
