@@ -30,10 +30,7 @@ Opening opened(std::string_view name, platform::HostFile host, Status status, pl
                  {}};
 }
 
-class DiscardSink final : public RecordSink {
- public:
-  void put(std::string_view, bool) override {}
-};
+std::string scratch_name(int unit) { return "fort" + std::to_string(unit); }
 
 Opening connect(int unit, std::string_view name, Status status) {
   name = platform::trim_name(name);
@@ -55,7 +52,7 @@ Opening connect(int unit, std::string_view name, Status status) {
     case Status::scratch: {
       if (!name.empty()) return failed(ioerr::open_scratch_named, name, platform::find_file(name));
       // A file of that name left by an earlier run is emptied and reused.
-      const std::string scratch = "fort" + std::to_string(unit);
+      const std::string scratch = scratch_name(unit);
       platform::HostFile host = platform::find_file(scratch);
       auto file = platform::File::open(host.path, OpenMode::create_empty);
       if (!file) return failed(ioerr::file_refused, scratch, host);
@@ -85,7 +82,7 @@ void UnitTable::rewind(int unit) {
 }
 
 void UnitTable::close(int unit) {
-  discarded_.erase(unit);
+  refused_.erase(unit);
   if (auto it = units_.find(unit); it != units_.end()) {
     it->second->close();
     units_.erase(it);
@@ -95,25 +92,25 @@ void UnitTable::close(int unit) {
 void UnitTable::close_all() {
   for (auto& [number, unit] : units_) unit->close();
   units_.clear();
-  discarded_.clear();
+  refused_.clear();
 }
 
-void UnitTable::discard(int unit) {
+void UnitTable::refuse(int unit, std::string_view name) {
   close(unit);
-  discarded_.insert(unit);
+  name = platform::trim_name(name);
+  const std::string file = name.empty() ? scratch_name(unit) : std::string(name);
+  refused_.emplace(unit, file_description(file, platform::find_file(file).path));
 }
 
 FileUnit& UnitTable::connected(int unit) {
+  if (auto it = refused_.find(unit); it != refused_.end())
+    throw TransferError{ioerr::file_refused, it->second};
   auto it = units_.find(unit);
   if (it == units_.end()) throw TransferError{ioerr::unit_not_connected};
   return *it->second;
 }
 
 RecordSink& UnitTable::sink(int unit) {
-  if (discarded_.contains(unit)) {
-    static DiscardSink dropped;
-    return dropped;
-  }
   FileUnit& u = connected(unit);
   u.open_for_write();
   return u;

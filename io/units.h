@@ -4,7 +4,7 @@
 
 #include <map>
 #include <memory>
-#include <set>
+#include <string>
 #include <string_view>
 
 #include "io/file_unit.h"
@@ -26,13 +26,15 @@ class UnitTable {
   void rewind(int unit);
   void close(int unit);
   void close_all();
-  // Leaves `unit` unconnected but taking writes, which it drops: an output
-  // file that could not be opened, after the user was told. An open
+  // Leaves `unit` unconnected, each transfer on it refused as a failed
+  // write of the file `name` (a blank name: the unit's scratch file): an
+  // output file that could not be opened, after the user was told. An open
   // connects it again.
-  void discard(int unit);
+  void refuse(int unit, std::string_view name);
 
   // Open the file of an "OLD" unit at its first transfer. Throw
-  // TransferError: unit_not_connected, or the error of that opening.
+  // TransferError: unit_not_connected, file_refused naming the file of a
+  // refused unit, or the error of that opening.
   RecordSink& sink(int unit);
   RecordSource& source(int unit);
 
@@ -41,7 +43,7 @@ class UnitTable {
   // Node-based, so a unit's sink and source stay where they are while other
   // units open and close.
   std::map<int, std::unique_ptr<FileUnit>> units_;
-  std::set<int> discarded_;
+  std::map<int, std::string> refused_;  // unit, its file as a report names it
 };
 
 }  // namespace quorvan::io

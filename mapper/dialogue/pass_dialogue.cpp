@@ -58,22 +58,30 @@ bool open_output(int unit, std::string_view name) {
   return false;
 }
 
-// The user was warned and chose to go on: the units that could not be
-// opened drop their records, so that the run neither ends at their first
-// write nor writes them anywhere else.
-void output_files_failed(std::initializer_list<int> unopened) {
+// A unit left unopened and the name it was to have (blank for the run log).
+struct Unopened {
+  int unit;
+  std::string_view name;
+};
+
+// The user was warned and chose to go on. A record for a unit that could
+// not be opened ends the run with the error report naming its file, as a
+// failed write does; nothing is lost without a word.
+void output_files_failed(std::initializer_list<Unopened> unopened) {
   io::write(console, "(/5X,'ERROR OPENING OUTPUT FILES')");
   io::pause("ENTER A RETURN TO CONTINUE");
-  for (const int unit : unopened) io::context().units().discard(unit);
+  for (const Unopened& u : unopened) io::context().units().refuse(u.unit, u.name);
 }
 
 void open_output_files(const PassSettings& s) {
-  if (!open_output(PRINT_FILE, s.MAPFIL.view())) {
-    output_files_failed({PRINT_FILE, RUN_LOG, DATA_FILE});
+  const std::string_view map_file = s.MAPFIL.view();
+  const FixedText<15> data_file = s.DATFIL.sub<15>(0);
+  if (!open_output(PRINT_FILE, map_file)) {
+    output_files_failed({{PRINT_FILE, map_file}, {RUN_LOG, ""}, {DATA_FILE, data_file.view()}});
     return;
   }
   io::open(RUN_LOG, "", io::Status::scratch);
-  if (!open_output(DATA_FILE, s.DATFIL.sub<15>(0).view())) output_files_failed({DATA_FILE});
+  if (!open_output(DATA_FILE, data_file.view())) output_files_failed({{DATA_FILE, data_file.view()}});
 }
 
 bool known_season(const FixedText<6>& season) {

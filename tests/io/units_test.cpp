@@ -227,19 +227,33 @@ TEST_F(Units, TransferNeedsAConnectedUnit) {
   }
 }
 
-TEST_F(Units, ADiscardedUnitDropsItsWritesUntilOpenedAgain) {
-  table.discard(7);
-  put(7, "dropped");
-  put(7, "dropped too");
+TEST_F(Units, ARefusedUnitFailsItsTransfersNamingItsFileUntilOpenedAgain) {
+  const auto failure = [&](auto transfer) -> std::string {
+    try {
+      transfer();
+    } catch (const TransferError& e) {
+      return std::to_string(e.number) + " " + e.detail;
+    }
+    return "ok";
+  };
+  const auto refused = [](const char* name) {
+    return "2022 " + std::string(name) + " (resolved to " + fs::current_path().string() + "/" +
+           name + ")";
+  };
+  table.refuse(7, "MAP.OUT        ");
+  table.refuse(15, "   ");
+  EXPECT_EQ(failure([&] { put(7, "lost"); }), refused("MAP.OUT"));
+  EXPECT_EQ(failure([&] { table.source(7); }), refused("MAP.OUT"));
+  EXPECT_EQ(failure([&] { put(15, "lost"); }), refused("fort15"));
   EXPECT_TRUE(fs::is_empty(dir.path()));
   ASSERT_EQ(table.open(7, "MAP.OUT", Status::new_file), 0);
   put(7, "kept");
   EXPECT_EQ(read_bytes("MAP.OUT"), "kept\r\n");
-  table.discard(7);
-  put(7, "dropped");
+  table.refuse(7, "MAP.OUT");
+  EXPECT_EQ(failure([&] { put(7, "lost"); }), refused("MAP.OUT"));
   EXPECT_EQ(read_bytes("MAP.OUT"), "kept\r\n");
   table.close(7);
-  EXPECT_THROW(table.sink(7), TransferError);
+  EXPECT_EQ(failure([&] { table.sink(7); }), "2021 ");
 }
 
 TEST_F(Units, TwoUnitsOnOneFileSeeEachOthersRecords) {

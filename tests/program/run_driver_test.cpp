@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "io/run_errors.h"
 #include "tests/support/expected_console.h"
 #include "tests/support/run_directory.h"
 
@@ -315,33 +317,49 @@ TEST(RunDriver, NextPassAnswer) {
 }
 
 // Print and data files that cannot be opened: after the message and the
-// pause the run goes on and those files' records are dropped, nowhere
-// written.
-TEST(RunDriver, OutputFilesThatCannotBeOpenedDropTheirRecords) {
+// pause the run goes on, and the first record for such a file ends it with
+// the error report naming the file. Nothing is written in its place.
+TEST(RunDriver, ARecordForAnOutputFileThatCouldNotBeOpenedEndsTheRun) {
   struct Case {
+    const char* what;
     const char* map_file;
     const char* data_file;
+    std::vector<const char*> directories;  // standing where the files would be
+    const char* refused;                   // the file that the report names
     bool print_file_written;
   };
-  const Case cases[] = {{"NODIR/MAP.OUT", "", false}, {"", "NODIR/DATA.OUT", true}};
+  const Case cases[] = {
+      {"print file in no directory", "NODIR/MAP.OUT", "", {}, "NODIR/MAP.OUT", false},
+      {"data file in no directory", "", "NODIR/DATA.OUT", {}, "NODIR/DATA.OUT", true},
+      {"both under directories", "", "", {"QUORVN.OUT", "DISPLAY.OUT"}, "QUORVN.OUT", false},
+      {"data file under a directory", "", "", {"DISPLAY.OUT"}, "DISPLAY.OUT", true},
+  };
   for (const Case& k : cases) {
-    RunDirectory dir(maps_skipped);
+    SCOPED_TRACE(k.what);
+    RunDirectory dir;
+    for (const char* d : k.directories) fs::create_directory(dir / d);
+    // Both maps are made, so that each file gets records.
     const std::string answers = std::string(k.map_file) + "\n" + k.data_file + "\n\n" +
-                                std::string(12, '\n') + typed_map_answers("", "") +
-                                typed_map_answers("", "") + "\n";
+                                std::string(12, '\n') + typed_map_answers("", "", "n") +
+                                typed_map_answers("", "", "n") + "\n";
     const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, answers);
     EXPECT_NE(r.out.find(shown(output_file_questions()) +
                          shown({"", "    ERROR OPENING OUTPUT FILES"}) + "\r\n" +
                          shown(printer_question())),
-              std::string::npos)
-        << k.map_file;
-    EXPECT_EQ(r.err, "Execution suspended : ENTER A RETURN TO CONTINUE\n" + job_completed)
-        << k.map_file;
-    EXPECT_EQ(r.status, 1);
+              std::string::npos);
+    const std::regex report("Execution suspended : ENTER A RETURN TO CONTINUE\n"
+                            "run-time error 2022 in [A-Za-z0-9_]+ \\(line [0-9]+\\): " +
+                            std::string(error_message(ioerr::file_refused)) + ": " +
+                            k.refused + " \\(resolved to /.*/" + k.refused + "\\)\n");
+    EXPECT_TRUE(std::regex_match(r.err, report)) << r.err;
+    EXPECT_EQ(r.status, 255);
     EXPECT_FALSE(fs::exists(dir / "NODIR"));
-    EXPECT_EQ(fs::exists(dir / "QUORVN.OUT"), k.print_file_written);
-    EXPECT_FALSE(fs::exists(dir / "DISPLAY.OUT"));
-    for (const char* fort : {"fort7", "fort15", "fort16"}) EXPECT_FALSE(fs::exists(dir / fort));
+    for (const char* d : k.directories) EXPECT_TRUE(fs::is_empty(dir / d)) << d;
+    EXPECT_EQ(fs::is_regular_file(dir / "QUORVN.OUT"), k.print_file_written);
+    EXPECT_FALSE(fs::is_regular_file(dir / "DISPLAY.OUT"));
+    // The run log is left, as by every error report, where it was opened.
+    EXPECT_EQ(fs::exists(dir / "fort15"), k.print_file_written);
+    for (const char* fort : {"fort7", "fort16"}) EXPECT_FALSE(fs::exists(dir / fort));
   }
 }
 
