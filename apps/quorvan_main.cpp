@@ -29,6 +29,7 @@ int main() {
 #endif
   quorvan::platform::StreamConsole console;
   quorvan::platform::install_break_handler(console);
+  quorvan::platform::ignore_broken_pipes();
   return quorvan::run_program(console, build, quorvan::platform::coprocessor_present,
                               screens_of_the_run);
 }

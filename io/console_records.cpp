@@ -10,7 +10,9 @@ constexpr char ctrl_z = 26;
 
 }  // namespace
 
-void ConsoleSink::put(std::string_view record, bool) { (void)console_.write_record(record); }
+void ConsoleSink::put(std::string_view record, bool) {
+  if (!console_.write_record(record)) throw TransferError{ioerr::file_refused, "standard output"};
+}
 
 RecordStatus ConsoleSource::get(std::string& record) {
   if (!console_.read_line(record)) return RecordStatus::end_of_file;

@@ -13,7 +13,8 @@ class ConsoleSink final : public RecordSink {
  public:
   explicit ConsoleSink(platform::Console& console) : console_(console) {}
   // On the console the record never had a line end after it, so an
-  // unterminated record is written the same way.
+  // unterminated record is written the same way. A record the console
+  // refuses is a failed write of standard output.
   void put(std::string_view record, bool terminated) override;
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +49,37 @@ class SpawnActions {
  private:
   posix_spawn_file_actions_t actions_;
 };
+
+// The command starts with SIGPIPE's default action whatever the run's own,
+// as a command started from a shell does.
+class SpawnAttributes {
+ public:
+  SpawnAttributes() {
+    ::posix_spawnattr_init(&attributes_);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes_, &defaults);
+    ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+  }
+  ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  const posix_spawnattr_t* get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+};
+
+// A standard descriptor that is closed is held on /dev/null, opened the
+// other way round, so that transfers on it still fail.
+void hold_if_closed(int fd, int flags) {
+  if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) return;
+  const int null = ::open("/dev/null", flags);
+  if (null < 0 || null == fd) return;
+  ::dup2(null, fd);
+  ::close(null);
+}
 
 }  // namespace
 
@@ -105,6 +138,12 @@ void Console::write_error_note(std::string_view text) {
   (void)put_error(line);
 }
 
+StreamConsole::StreamConsole() : StreamConsole(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO) {
+  hold_if_closed(STDIN_FILENO, O_WRONLY);
+  hold_if_closed(STDOUT_FILENO, O_RDONLY);
+  hold_if_closed(STDERR_FILENO, O_RDONLY);
+}
+
 bool StreamConsole::put_output(std::string_view bytes) {
   // Unbuffered, so nothing is lost when Ctrl-C ends the run.
   return write_all(out_, bytes);
@@ -134,10 +173,12 @@ void StreamConsole::run_command(const std::string& line) {
 
   std::fflush(stdout);
   const SpawnActions actions(in_, out_, err_);
+  const SpawnAttributes attributes;
   pid_t pid = 0;
   // COMSPEC may name the interpreter without its directory.
-  const int err = own ? ::posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv, environ)
-                      : ::posix_spawn(&pid, argv[0], actions.get(), nullptr, argv, environ);
+  const int err =
+      own ? ::posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv, environ)
+          : ::posix_spawn(&pid, argv[0], actions.get(), attributes.get(), argv, environ);
   if (err != 0) {
     (void)put_error("cannot run the command interpreter " + interpreter + "\n");
     return;

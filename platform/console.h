@@ -61,8 +61,10 @@ class Console {
 // unless others are given. A pause command runs with them as its own.
 class StreamConsole final : public Console {
  public:
-  // Standard input, output and error.
-  StreamConsole() : StreamConsole(0, 1, 2) {}
+  // Standard input, output and error. One of them that is closed stays
+  // failing and keeps its number, so that no file the run opens (nor a
+  // window's connection) receives console bytes.
+  StreamConsole();
   StreamConsole(int in, int out, int err) : in_(in), out_(out), err_(err) {}
 
   void run_command(const std::string& line) override;

@@ -48,6 +48,8 @@ int report_internal_error(Console& console, std::string_view what) {
   return error_status;
 }
 
+void ignore_broken_pipes() { ::signal(SIGPIPE, SIG_IGN); }
+
 void install_break_handler(const StreamConsole& console) {
   break_console = &console;
   struct sigaction old {};

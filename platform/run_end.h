@@ -40,4 +40,9 @@ int report_internal_error(Console& console, std::string_view what);
 // to ignore stays ignored. `console` must outlive the process's run.
 void install_break_handler(const StreamConsole& console);
 
+// From now on a write to a pipe whose reader has gone fails (EPIPE) and is
+// reported like any failed write, instead of ending the process by SIGPIPE.
+// A pause command still starts with SIGPIPE's default action.
+void ignore_broken_pipes();
+
 }  // namespace quorvan::platform

@@ -57,6 +57,21 @@ TEST(Console, LineEndBeforeTextsOnlyWhenTheLineIsOpen) {
   EXPECT_EQ(console.err, "STOPPED\n");
 }
 
+TEST(Console, ARecordTheOutputRefusesIsAFailedWriteOfStandardOutput) {
+  MemoryConsole console;
+  console.output_fails = true;
+  try {
+    ConsoleSink(console).put(" PROMPT", true);
+    ADD_FAILURE() << "no error";
+  } catch (const TransferError& e) {
+    EXPECT_EQ(e.number, ioerr::file_refused);
+    EXPECT_EQ(e.detail, "standard output");
+  }
+  // The texts of the run's end still reach the error stream.
+  console.write_error_line("REPORT");
+  EXPECT_EQ(console.err, "REPORT\n");
+}
+
 // Eight answers read from `console`, as "r:TEXT", "EOF" or "ERR:N".
 std::vector<std::string> answers(platform::Console& console) {
   ConsoleSource source(console);

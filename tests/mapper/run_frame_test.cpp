@@ -240,5 +240,21 @@ TEST(RunFrame, PauseRunsLinesUntilAnEmptyOne) {
   }
 }
 
+// The run ignores SIGPIPE; a command run at a pause starts as from a shell.
+TEST(RunFrame, APauseCommandStartsWithTheDefaultBrokenPipeAction) {
+  struct sigaction ignore {}, before {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &before);
+  TempDir dir;
+  const InDirectory here(dir.path());
+  const ScopedEnv comspec("COMSPEC", nullptr);
+  const Ended o = run_on_files("pause", "sed -n 's/^SigIgn:[[:space:]]*//p' /proc/self/status\n\n");
+  ::sigaction(SIGPIPE, &before, nullptr);
+  const std::string_view shown = "\r\nBEFORE\r\n";
+  ASSERT_TRUE(o.out.starts_with(shown)) << o.out;
+  const unsigned long ignored = std::stoul(o.out.substr(shown.size()), nullptr, 16);
+  EXPECT_EQ(ignored & (1UL << (SIGPIPE - 1)), 0UL) << o.out;
+}
+
 }  // namespace
 }  // namespace quorvan

@@ -2,6 +2,7 @@
 // directory of its own, its console bytes, files, exit status and stderr.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -361,6 +362,62 @@ TEST(RunDriver, ARecordForAnOutputFileThatCouldNotBeOpenedEndsTheRun) {
     EXPECT_EQ(fs::exists(dir / "fort15"), k.print_file_written);
     for (const char* fort : {"fort7", "fort16"}) EXPECT_FALSE(fs::exists(dir / fort));
   }
+}
+
+// A console record that cannot be written is a failed write like a file
+// record's: the run ends with the report on the error stream, status 255,
+// also when the error stream fails too. A reader that has gone is one such
+// failure, not the end of the process by a signal.
+TEST(RunDriver, AConsoleThatCannotBeWrittenEndsTheRunWithTheReport) {
+  struct Case {
+    const char* what;
+    Stream out;
+    Stream err;
+    std::size_t out_limit;
+  };
+  const Case cases[] = {
+      {"standard output closed", Stream::closed, Stream::collected, SIZE_MAX},
+      {"standard output full", Stream::full, Stream::collected, SIZE_MAX},
+      {"reader gone after 2000 bytes", Stream::collected, Stream::collected, 2000},
+      {"error stream full too", Stream::full, Stream::full, SIZE_MAX},
+  };
+  const std::regex report("run-time error 2022 in [A-Za-z0-9_]+ \\(line [0-9]+\\): " +
+                          std::string(error_message(ioerr::file_refused)) +
+                          ": standard output\n");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    RunDirectory dir(maps_skipped);
+    ProcessOptions options;
+    options.out = k.out;
+    options.err = k.err;
+    options.out_limit = k.out_limit;
+    const std::string answers = blank_first_pass_answers() + typed_map_answers("", "") +
+                                typed_map_answers("", "") + "\n";
+    const ProcessResult r = run_in(dir.path(), QUORVAN_BINARY, answers, options);
+    EXPECT_EQ(r.status, 255);
+    if (k.err == Stream::collected) {
+      EXPECT_TRUE(std::regex_match(r.err, report)) << r.err;
+    } else {
+      EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(r.out.size(), k.out_limit == SIZE_MAX ? 0 : k.out_limit);
+  }
+}
+
+// A closed error stream keeps its number: the files the run opens do not
+// take it, so the pause text lands in none of them.
+TEST(RunDriver, AClosedErrorStreamLeavesTheOutputFilesAsTheyAre) {
+  // Recorded periods asked for where there are none: the pause.
+  const std::string answers = std::string(13, '\n') + "Y\n\n" + typed_map_answers("", "") +
+                              typed_map_answers("", "") + "\n";
+  RunDirectory with_errors(maps_skipped), without(maps_skipped);
+  ASSERT_EQ(run_in(with_errors.path(), QUORVAN_BINARY, answers).status, 1);
+  ProcessOptions options;
+  options.err = Stream::closed;
+  const ProcessResult r = run_in(without.path(), QUORVAN_BINARY, answers, options);
+  EXPECT_EQ(r.status, 1);
+  for (const char* file : {"QUORVN.OUT", "DISPLAY.OUT", "READ.DAT"})
+    EXPECT_EQ(read_bytes(without / file), read_bytes(with_errors / file)) << file;
 }
 
 }  // namespace

@@ -30,9 +30,11 @@ class MemoryConsole final : public platform::Console {
   std::string out;  // console bytes
   std::string err;  // the error stream
   std::vector<std::string> commands;
+  bool output_fails = false;  // as on a full disk or a closed pipe
 
  private:
   bool put_output(std::string_view bytes) override {
+    if (output_fails) return false;
     out.append(bytes);
     return true;
   }

@@ -35,6 +35,18 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    const auto place = [](int fd, Stream how) {
+      if (how == Stream::closed) close(fd);
+      if (how == Stream::full) {
+        const int full = open("/dev/full", O_WRONLY);
+        dup2(full, fd);
+        close(full);
+      }
+    };
+    place(1, options.out);
+    place(2, options.err);
+    // As from a shell, whatever this process does with SIGPIPE.
+    signal(SIGPIPE, SIG_DFL);
     if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(126);
     for (const auto& name : options.unset_env) unsetenv(name.c_str());
     for (const auto& [k, v] : options.env) setenv(k.c_str(), v.c_str(), 1);
@@ -59,6 +71,13 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
     to_child = -1;
   }
   bool out_open = true, err_open = true;
+  const auto close_out_at_limit = [&] {
+    if (!out_open || result.out.size() < options.out_limit) return;
+    result.out.resize(options.out_limit);
+    close(out[0]);
+    out_open = false;
+  };
+  close_out_at_limit();
   const auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::milliseconds(static_cast<long>(options.timeout_seconds * 1000));
   bool killed = false;
@@ -83,6 +102,7 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
       else { open = false; close(fd); }
     };
     drain(out_i, out[0], result.out, out_open);
+    close_out_at_limit();
     drain(err_i, err[0], result.err, err_open);
     if (in_i >= 0 && (fds[in_i].revents & (POLLOUT | POLLERR | POLLHUP))) {
       const ssize_t put = write(to_child, input.data() + written, input.size() - written);
