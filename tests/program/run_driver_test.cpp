@@ -378,7 +378,9 @@ TEST(RunDriver, AConsoleThatCannotBeWrittenEndsTheRunWithTheReport) {
   const Case cases[] = {
       {"standard output closed", Stream::closed, Stream::collected, SIZE_MAX},
       {"standard output full", Stream::full, Stream::collected, SIZE_MAX},
-      {"reader gone after 2000 bytes", Stream::collected, Stream::collected, 2000},
+      // The run writes about 5,000 bytes, more than these and the page the
+      // pipe holds.
+      {"reader gone after 500 bytes", Stream::collected, Stream::collected, 500},
       {"error stream full too", Stream::full, Stream::full, SIZE_MAX},
   };
   const std::regex report("run-time error 2022 in [A-Za-z0-9_]+ \\(line [0-9]+\\): " +

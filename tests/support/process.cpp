@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -28,6 +30,10 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
                           const std::string& input, const ProcessOptions& options) {
   int in[2], out[2], err[2];
   must(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
+  // With a reader that stops, the pipe holds one page, so that a program
+  // writing more than the limit and a page cannot finish before the reader
+  // has gone, however the two are scheduled.
+  if (options.out_limit != SIZE_MAX) must(fcntl(out[0], F_SETPIPE_SZ, 4096) >= 0, "F_SETPIPE_SZ");
   const pid_t pid = fork();
   must(pid >= 0, "fork");
   if (pid == 0) {
@@ -95,15 +101,15 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
     }
     if (ready <= 0) continue;
     char buf[65536];
-    auto drain = [&](int i, int fd, std::string& into, bool& open) {
+    auto drain = [&](int i, int fd, std::string& into, bool& open, std::size_t limit) {
       if (i < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) return;
-      const ssize_t got = read(fd, buf, sizeof buf);
+      const ssize_t got = read(fd, buf, std::min(sizeof buf, limit - into.size()));
       if (got > 0) into.append(buf, static_cast<std::size_t>(got));
       else { open = false; close(fd); }
     };
-    drain(out_i, out[0], result.out, out_open);
+    drain(out_i, out[0], result.out, out_open, options.out_limit);
     close_out_at_limit();
-    drain(err_i, err[0], result.err, err_open);
+    drain(err_i, err[0], result.err, err_open, SIZE_MAX);
     if (in_i >= 0 && (fds[in_i].revents & (POLLOUT | POLLERR | POLLHUP))) {
       const ssize_t put = write(to_child, input.data() + written, input.size() - written);
       if (put > 0) written += static_cast<std::size_t>(put);
