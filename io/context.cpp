@@ -19,8 +19,8 @@ Context& context() {
   return *in_use;
 }
 
-RecordSink& unit_sink(int unit) { return context().units().sink(unit); }
-RecordSource& unit_source(int unit) { return context().units().source(unit); }
+RecordSink& unit_sink(Unit unit) { return context().units().sink(unit); }
+RecordSource& unit_source(Unit unit) { return context().units().source(unit); }
 RecordSink& console_sink() { return context().console_sink(); }
 RecordSource& console_source() { return context().console_source(); }
 

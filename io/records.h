@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "io/unit.h"
+
 namespace quorvan::io {
 
 // Thrown by sinks, sources and the format interpreter; the statement turns
@@ -54,8 +56,8 @@ class RecordSource {
 // The sink or source of a connected unit, or of the console, in the context
 // in use (io/context.h). Throw TransferError (unit_not_connected, or an error
 // of the first transfer's opening) when the unit cannot transfer.
-RecordSink& unit_sink(int unit);
-RecordSource& unit_source(int unit);
+RecordSink& unit_sink(Unit unit);
+RecordSource& unit_source(Unit unit);
 RecordSink& console_sink();
 RecordSource& console_source();
 

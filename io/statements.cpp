@@ -17,7 +17,7 @@ namespace {
 struct Output {
   using Internal = InternalSink;
   static RecordSink& console() { return console_sink(); }
-  static RecordSink& unit(int n) { return unit_sink(n); }
+  static RecordSink& unit(Unit n) { return unit_sink(n); }
   static void run(const Format& f, std::span<const Item> items, RecordSink& sink) {
     write_records(f, items, sink);
   }
@@ -26,7 +26,7 @@ struct Output {
 struct Input {
   using Internal = InternalSource;
   static RecordSource& console() { return console_source(); }
-  static RecordSource& unit(int n) { return unit_source(n); }
+  static RecordSource& unit(Unit n) { return unit_source(n); }
   static void run(const Format& f, std::span<const Item> items, RecordSource& source) {
     read_records(f, items, source);
   }
@@ -45,7 +45,7 @@ Outcome statement(Exits exits, const Target& target, const FormatText& fmt,
     } else if (std::holds_alternative<Console>(target)) {
       Direction::run(*format, items, Direction::console());
     } else {
-      Direction::run(*format, items, Direction::unit(std::get<int>(target)));
+      Direction::run(*format, items, Direction::unit(std::get<Unit>(target)));
     }
   });
 }

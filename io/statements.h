@@ -1,7 +1,7 @@
 // The program's input and output statements: every record the mapping core
 // writes or reads goes through one of these, under a format text.
 //
-//   io::write(7, "(1X,I4,' YEARS')", nyears);
+//   io::write(unit, "(1X,I4,' YEARS')", nyears);
 //   io::write(io::console, "(/5X,'NO FILE FOUND.')");
 //   io::read(io::console, "(A1)", answer);                 // no exits
 //   if (io::read(io::err_exit, io::console, "(I1)", n) != io::Outcome::ok) ...
@@ -23,6 +23,7 @@
 
 #include "io/fixed_text.h"
 #include "io/items.h"
+#include "io/unit.h"
 
 namespace quorvan::io {
 
@@ -47,8 +48,8 @@ Internal internal(std::array<FixedText<N>, M>& a) {
 }
 inline Internal internal(char* p, std::size_t len) { return Internal{p, len, 1}; }
 
-// A unit number, the console or a text variable.
-using Target = std::variant<int, Console, Internal>;
+// A unit, the console or a text variable.
+using Target = std::variant<Unit, Console, Internal>;
 
 // A format text, carrying the place of the statement that uses it. A text
 // that begins with "(" and is followed by more characters after its closing
@@ -119,16 +120,16 @@ void pause(std::string_view text);
 enum class Status { old_file, new_file, scratch };
 // Open `unit` on `name` (trailing blanks are not part of it; blank for
 // scratch). Throws IoError without an error exit.
-void open(int unit, std::string_view name, Status status,
+void open(Unit unit, std::string_view name, Status status,
           std::source_location where = std::source_location::current());
-[[nodiscard]] Outcome open(Exits exits, int unit, std::string_view name, Status status,
+[[nodiscard]] Outcome open(Exits exits, Unit unit, std::string_view name, Status status,
                            std::source_location where = std::source_location::current());
 // The same, giving in `message` what the error report would say of a
 // failure taken by the error exit: what failed and for which file.
-[[nodiscard]] Outcome open(Exits exits, int unit, std::string_view name, Status status,
+[[nodiscard]] Outcome open(Exits exits, Unit unit, std::string_view name, Status status,
                            std::string& message,
                            std::source_location where = std::source_location::current());
-void rewind(int unit, std::source_location where = std::source_location::current());
-void close(int unit, std::source_location where = std::source_location::current());
+void rewind(Unit unit, std::source_location where = std::source_location::current());
+void close(Unit unit, std::source_location where = std::source_location::current());
 
 }  // namespace quorvan::io

@@ -30,9 +30,9 @@ Opening opened(std::string_view name, platform::HostFile host, Status status, pl
                  {}};
 }
 
-std::string scratch_name(int unit) { return "fort" + std::to_string(unit); }
+std::string scratch_name(Unit unit) { return "fort" + std::to_string(unit.number()); }
 
-Opening connect(int unit, std::string_view name, Status status) {
+Opening connect(Unit unit, std::string_view name, Status status) {
   name = platform::trim_name(name);
   switch (status) {
     case Status::old_file: {
@@ -69,7 +69,7 @@ Opening connect(int unit, std::string_view name, Status status) {
 
 }  // namespace
 
-int UnitTable::open(int unit, std::string_view name, Status status, std::string* file) {
+int UnitTable::open(Unit unit, std::string_view name, Status status, std::string* file) {
   close(unit);
   Opening opening = connect(unit, name, status);
   if (opening.unit) units_.emplace(unit, std::move(opening.unit));
@@ -77,11 +77,11 @@ int UnitTable::open(int unit, std::string_view name, Status status, std::string*
   return opening.error;
 }
 
-void UnitTable::rewind(int unit) {
+void UnitTable::rewind(Unit unit) {
   if (auto it = units_.find(unit); it != units_.end()) it->second->rewind();
 }
 
-void UnitTable::close(int unit) {
+void UnitTable::close(Unit unit) {
   refused_.erase(unit);
   if (auto it = units_.find(unit); it != units_.end()) {
     it->second->close();
@@ -95,14 +95,14 @@ void UnitTable::close_all() {
   refused_.clear();
 }
 
-void UnitTable::refuse(int unit, std::string_view name) {
+void UnitTable::refuse(Unit unit, std::string_view name) {
   close(unit);
   name = platform::trim_name(name);
   const std::string file = name.empty() ? scratch_name(unit) : std::string(name);
   refused_.emplace(unit, file_description(file, platform::find_file(file).path));
 }
 
-FileUnit& UnitTable::connected(int unit) {
+FileUnit& UnitTable::connected(Unit unit) {
   if (auto it = refused_.find(unit); it != refused_.end())
     throw TransferError{ioerr::file_refused, it->second};
   auto it = units_.find(unit);
@@ -110,30 +110,30 @@ FileUnit& UnitTable::connected(int unit) {
   return *it->second;
 }
 
-RecordSink& UnitTable::sink(int unit) {
+RecordSink& UnitTable::sink(Unit unit) {
   FileUnit& u = connected(unit);
   u.open_for_write();
   return u;
 }
 
-RecordSource& UnitTable::source(int unit) {
+RecordSource& UnitTable::source(Unit unit) {
   FileUnit& u = connected(unit);
   u.open_for_read();
   return u;
 }
 
-void open(int unit, std::string_view name, Status status, std::source_location where) {
+void open(Unit unit, std::string_view name, Status status, std::source_location where) {
   std::string message;
   (void)open(Exits{}, unit, name, status, message, where);
 }
 
-Outcome open(Exits exits, int unit, std::string_view name, Status status,
+Outcome open(Exits exits, Unit unit, std::string_view name, Status status,
              std::source_location where) {
   std::string message;
   return open(exits, unit, name, status, message, where);
 }
 
-Outcome open(Exits exits, int unit, std::string_view name, Status status, std::string& message,
+Outcome open(Exits exits, Unit unit, std::string_view name, Status status, std::string& message,
              std::source_location where) {
   std::string file;
   const int error = context().units().open(unit, name, status, &file);
@@ -144,8 +144,8 @@ Outcome open(Exits exits, int unit, std::string_view name, Status status, std::s
   return Outcome::error;
 }
 
-void rewind(int unit, std::source_location) { context().units().rewind(unit); }
+void rewind(Unit unit, std::source_location) { context().units().rewind(unit); }
 
-void close(int unit, std::source_location) { context().units().close(unit); }
+void close(Unit unit, std::source_location) { context().units().close(unit); }
 
 }  // namespace quorvan::io

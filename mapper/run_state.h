@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "io/fixed_text.h"
+#include "io/unit.h"
 #include "mapper/capacities.h"
 #include "mapper/flag.h"
 #include "mapper/map_type.h"
@@ -13,6 +14,7 @@
 #include "mapper/print/printer.h"
 #include "mapper/run_mode.h"
 #include "mapper/screen_maps.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
@@ -23,7 +25,8 @@ enum class Build { emulating, coprocessor };
 using FileName15 = FixedText<15>;
 using FileName20 = FixedText<20>;
 
-// The run's list of BASE files: entry n (1-based) is the file on unit 16 + n.
+// The run's list of BASE files: entry n (1-based) is the file on unit
+// base_file_unit(n).
 struct BaseFileList {
   static constexpr int capacity = 20;
   std::array<FileName20, capacity> SAVFIL{};
@@ -53,10 +56,10 @@ struct PassSettings {
   FileName15 MAPFIL{};
   FileName15 SPARE15{};
   FileName20 DATFIL{};  // the dialogue fills the first 15 characters
-  std::int32_t RBASUNIT = 0;
+  io::Unit RBASUNIT{0};  // none until the dialogue chooses a BASE file
   BaseFileList bases{};
   Flag MAPBASE = Flag::unset;
-  std::int32_t BASUNIT = 15;
+  io::Unit BASUNIT = RUN_LOG;
 };
 
 // What the dialogue keeps between passes.

@@ -98,7 +98,7 @@ void write_element_records(const MapElements& e) {
   STOPJOB(PGMNAM, "READ.DAT", NSUB, RUN_LOG);
 }
 
-void typed_entry(const MapCall& call, MapElements& e, std::int32_t& BASUNIT, BaseFileList& bases) {
+void typed_entry(const MapCall& call, MapElements& e, io::Unit& BASUNIT, BaseFileList& bases) {
   while (!enter_elements(call, e)) {
   }
   write_element_records(e);
@@ -116,7 +116,7 @@ void typed_entry(const MapCall& call, MapElements& e, std::int32_t& BASUNIT, Bas
   ask_save(BASUNIT, bases);
 }
 
-void recorded_entry(const MapCall& call, MapElements& e, std::int32_t& BASUNIT,
+void recorded_entry(const MapCall& call, MapElements& e, io::Unit& BASUNIT,
                     BaseFileList& bases) {
   const bool coprocessor = call.build == Build::coprocessor;
   io::read(SELECTED_YEARS, "(I3)", e.NSUB);
@@ -184,11 +184,11 @@ TitleWord map_kind(const MapCall& call) {
   return kind;
 }
 
-void INPUT2(const MapCall& call, MapElements& e, std::int32_t& BASUNIT, BaseFileList& bases) {
+void INPUT2(const MapCall& call, MapElements& e, io::Unit& BASUNIT, BaseFileList& bases) {
   in_routine("INPUT2", [&] { typed_entry(call, e, BASUNIT, bases); });
 }
 
-void INPUT3(const MapCall& call, MapElements& e, std::int32_t& BASUNIT, BaseFileList& bases) {
+void INPUT3(const MapCall& call, MapElements& e, io::Unit& BASUNIT, BaseFileList& bases) {
   in_routine("INPUT3", [&] { recorded_entry(call, e, BASUNIT, bases); });
 }
 

@@ -29,11 +29,11 @@ TitleWord map_kind(const MapCall& call);
 
 // Typed elements and title; the map's records go to unit 3 once the whole
 // entry is accepted.
-void INPUT2(const MapCall& call, MapElements& elements, std::int32_t& BASUNIT,
+void INPUT2(const MapCall& call, MapElements& elements, io::Unit& BASUNIT,
             BaseFileList& bases);
 // Elements and title read back from unit 3; the title may be retyped for
 // this map. A count outside 1 to 50 ends the run.
-void INPUT3(const MapCall& call, MapElements& elements, std::int32_t& BASUNIT,
+void INPUT3(const MapCall& call, MapElements& elements, io::Unit& BASUNIT,
             BaseFileList& bases);
 
 }  // namespace quorvan

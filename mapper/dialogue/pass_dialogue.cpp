@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "io/context.h"
 #include "io/routine_scope.h"
@@ -48,7 +49,7 @@ void ask_output_names(PassSettings& s) {
 }
 
 // A file that exists is opened as old; either way it starts empty.
-bool open_output(int unit, std::string_view name) {
+bool open_output(io::Unit unit, std::string_view name) {
   for (const io::Status status : {io::Status::new_file, io::Status::old_file}) {
     if (io::open(err_exit, unit, name, status) == Outcome::ok) {
       io::rewind(unit);
@@ -60,7 +61,7 @@ bool open_output(int unit, std::string_view name) {
 
 // A unit left unopened and the name it was to have (blank for the run log).
 struct Unopened {
-  int unit;
+  io::Unit unit;
   std::string_view name;
 };
 
@@ -138,7 +139,7 @@ FixedText<1> ask_drive() {
   return DRIVE;
 }
 
-// Units 9 to 12 on the four files of the data set, in order; false at the
+// The four files of the data set on their units, in order; false at the
 // first that cannot be opened, which is named on standard error: the
 // console's own line does not say which file is missing, nor where it was
 // looked for.
@@ -148,10 +149,13 @@ bool open_input_files(const FixedText<1>& DRIVE, const PassSettings& s) {
   io::write(io::internal(FILMD), "(A1,1H:,A1,A2,'MD.DAT')", DRIVE, s.CLIVAR, s.SEASON);
   io::write(io::internal(FILST), "(A1,1H:,A1,A2,'ST.DAT')", DRIVE, s.CLIVAR, s.SEASON);
   io::write(io::internal(FILRE), "(A1,1H:,A1,A2,'RE.DAT')", DRIVE, s.CLIVAR, s.SEASON);
-  int unit = 9;
-  for (const FixedText<11>* name : {&FILID, &FILMD, &FILST, &FILRE}) {
+  const std::pair<io::Unit, const FixedText<11>*> files[] = {{ID_FILE, &FILID},
+                                                             {CALIBRATION_FILE, &FILMD},
+                                                             {STATISTICS_FILE, &FILST},
+                                                             {RECON_DATA_FILE, &FILRE}};
+  for (const auto& [unit, name] : files) {
     std::string message;
-    if (io::open(err_exit, unit++, name->view(), io::Status::old_file, message) != Outcome::ok) {
+    if (io::open(err_exit, unit, name->view(), io::Status::old_file, message) != Outcome::ok) {
       io::context().console().write_error_note(message);
       return false;
     }
@@ -246,11 +250,11 @@ void choose_listed_base(PassSettings& s) {
     if (io::read(err_exit, console, "(A15)", s.BASFIL) != Outcome::ok) continue;
     for (std::int32_t i = 1; i <= list.NSAVFIL; ++i) {
       const FileName20& entry = list.SAVFIL[slot(i)];
-      if (entry.sub<15>(0) == s.BASFIL && entry.sub<5>(15).blank()) s.RBASUNIT = 16 + i;
+      if (entry.sub<15>(0) == s.BASFIL && entry.sub<5>(15).blank()) s.RBASUNIT = base_file_unit(i);
     }
     // A name that matches no entry keeps the file read before; when no
     // file was read yet there is nothing to keep, so the name is asked again.
-    if (s.RBASUNIT != 0) break;
+    if (s.RBASUNIT >= base_file_unit(1)) break;
   }
   io::rewind(s.RBASUNIT);
 }
@@ -258,8 +262,8 @@ void choose_listed_base(PassSettings& s) {
 void open_base_from_disk(PassSettings& s) {
   for (;;) {
     ask_name("(' Enter the local file name.  (QUOREF.DAT',        ') ')", s.BASFIL, "QUOREF.DAT");
-    s.RBASUNIT = FIRST_BASE_UNIT;
-    if (io::open(err_exit, FIRST_BASE_UNIT, s.BASFIL.view(), io::Status::old_file) == Outcome::ok)
+    s.RBASUNIT = base_file_unit(1);
+    if (io::open(err_exit, s.RBASUNIT, s.BASFIL.view(), io::Status::old_file) == Outcome::ok)
       break;
   }
   s.bases.SAVFIL[0] = FileName20(s.BASFIL.view());

@@ -11,7 +11,7 @@ namespace {
 
 // The file is created as the next entry; a name that cannot be created is
 // asked again.
-void save_as_next_entry(std::int32_t& BASUNIT, BaseFileList& bases) {
+void save_as_next_entry(io::Unit& BASUNIT, BaseFileList& bases) {
   const std::int32_t n = bases.NSAVFIL + 1;
   FileName20& name = bases.SAVFIL[slot(n)];
   for (;;) {
@@ -19,7 +19,7 @@ void save_as_next_entry(std::int32_t& BASUNIT, BaseFileList& bases) {
               "(' Name the output file for saving these data ',       '  (QUOREF.DAT) ')");
     io::read(io::console, "(A20)", name);
     if (name.blank()) name = "QUOREF.DAT";
-    BASUNIT = 16 + n;
+    BASUNIT = base_file_unit(n);
     if (io::open(io::err_exit, BASUNIT, name.view(), io::Status::new_file) == io::Outcome::ok)
       break;
     io::write(io::console, "(/' FILE ALREADY EXISTS.  USE ANOTHER NAME! '/)");
@@ -29,7 +29,7 @@ void save_as_next_entry(std::int32_t& BASUNIT, BaseFileList& bases) {
 
 }  // namespace
 
-void ask_save(std::int32_t& BASUNIT, BaseFileList& bases) {
+void ask_save(io::Unit& BASUNIT, BaseFileList& bases) {
   io::write(io::console,
             "(' Do you want to save these data for',                ' a base period in a "
             "future QUORVN run? ',/,                    ' Only 3 files can be saved in one run. "

@@ -3,14 +3,13 @@
 // BASE files.
 #pragma once
 
-#include <cstdint>
-
+#include "io/unit.h"
 #include "mapper/run_state.h"
 
 namespace quorvan {
 
-// BASUNIT becomes 15 (the run log) for a map not saved, or 16 + n for the
+// BASUNIT becomes the run log for a map not saved, or the unit of the
 // file created as entry n of the list. Ends with the "CALCULATING" line.
-void ask_save(std::int32_t& BASUNIT, BaseFileList& bases);
+void ask_save(io::Unit& BASUNIT, BaseFileList& bases);
 
 }  // namespace quorvan

@@ -70,7 +70,7 @@ void check_header(const PassSettings& s, const FileHeader& h) {
 // list's length is known only once the first record is in, so that record
 // is read whole and its fields taken from the copy, under the writer's
 // layout; its fields end by column 130.
-void read_years(int unit, const PassSettings& s, BaseSet& b) {
+void read_years(io::Unit unit, const PassSettings& s, BaseSet& b) {
   FixedText<130> first;
   if (io::read(io::end_exit, unit, "(A130)", first) == io::Outcome::end) stop_no_years(s);
   io::read(io::internal(first), "(1X,I4,15X,I5)", b.NBASYRS, b.NBYRLST);
@@ -147,8 +147,8 @@ void read_base_set(Run& run) {
   b.display_failed = false;
 
   // A pass whose dialogue never named a BASE file has no unit to read.
-  const int unit = s.RBASUNIT;
-  if (unit < FIRST_BASE_UNIT) throw IoError(ioerr::unit_not_connected);
+  const io::Unit unit = s.RBASUNIT;
+  if (unit < base_file_unit(1)) throw IoError(ioerr::unit_not_connected);
 
   FileHeader h;
   io::read(unit, "(1X,A6,I3,A1,1X,A9,I3,6X,1X,A4,4I5,A12,A12)", h.BSEASON, h.BGRID, h.BCLIVAR,
@@ -193,14 +193,14 @@ BaseHeader pass_base_header(const InputData& data) {
                     data.NCHRON, data.FIRSTYR, data.LASTYR,  data.NYRREC};
 }
 
-void write_base_header(int unit, const BaseHeader& h, MapType MAPTYPE,
+void write_base_header(io::Unit unit, const BaseHeader& h, MapType MAPTYPE,
                        std::int32_t NYEARS) {
   io::write(unit, "(1X,A6,I3,A1,1X,A9,I3,' CHRON',1X,A4,4I5,A12,A12)", h.season, h.NOSTA,
             h.variable, h.label, h.NCHRON, map_type_text(MAPTYPE), NYEARS, h.FIRSTYR, h.LASTYR,
             h.NYRREC, BASE_MEAN_FORMAT, BASE_SPREAD_FORMAT);
 }
 
-void write_base_records(int unit, const BaseHeader& header, MapType MAPTYPE,
+void write_base_records(io::Unit unit, const BaseHeader& header, MapType MAPTYPE,
                         std::int32_t NYEARS, std::int32_t NYRLIST, const YearList& YRLIST,
                         const StationVector& means, const StationVector& sds,
                         const StationVector& tvals) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "io/fixed_text.h"
+#include "io/unit.h"
 #include "mapper/capacities.h"
 #include "mapper/map_type.h"
 #include "mapper/run.h"
@@ -31,13 +32,13 @@ BaseHeader pass_base_header(const InputData& data);
 
 // The header record "(1X,A6,I3,A1,1X,A9,I3,' CHRON',1X,A4,4I5,A12,A12)".
 // The difference records open with it too, with the difference map type.
-void write_base_header(int unit, const BaseHeader& header, MapType MAPTYPE,
+void write_base_header(io::Unit unit, const BaseHeader& header, MapType MAPTYPE,
                        std::int32_t NYEARS);
 
 // One set's BASE records: header, years record(s), then the means, the
 // standard deviations and the t values, header.NOSTA of each. The first
 // NYRLIST entries of YRLIST are written (never more than the list holds).
-void write_base_records(int unit, const BaseHeader& header, MapType MAPTYPE,
+void write_base_records(io::Unit unit, const BaseHeader& header, MapType MAPTYPE,
                         std::int32_t NYEARS, std::int32_t NYRLIST, const YearList& YRLIST,
                         const StationVector& means, const StationVector& sds,
                         const StationVector& tvals);

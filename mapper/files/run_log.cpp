@@ -26,9 +26,9 @@ const std::array<FixedText<4>, 5> ENDTXT = [] {
 }  // namespace
 
 void STOPJOB(const FixedText<10>& caller, const FixedText<10>& text, std::int32_t flag,
-             std::int32_t unit) {
+             io::Unit unit) {
   in_routine("STOPJOB", [&] {
-    const io::Target to = unit <= 0 ? io::Target(io::console) : io::Target(unit);
+    const io::Target to = unit.number() <= 0 ? io::Target(io::console) : io::Target(unit);
     io::write(to, "(1H0,'STOP ',A10,'--',A10,'  ERROR FLAG= ',I5)", caller, text, flag);
   });
   throw RunStop("ERROR");

@@ -6,6 +6,7 @@
 
 #include "io/fixed_text.h"
 #include "io/run_errors.h"
+#include "io/unit.h"
 #include "mapper/run_state.h"
 #include "mapper/unit_numbers.h"
 
@@ -18,7 +19,7 @@ inline const FixedText<10> PGMNAM{MAIN_ROUTINE};
 // Writes "(1H0,'STOP ',A10,'--',A10,'  ERROR FLAG= ',I5)" on `unit` (the
 // console when 0 or less) and stops the run with the text "ERROR".
 [[noreturn]] void STOPJOB(const FixedText<10>& caller, const FixedText<10>& text,
-                          std::int32_t flag, std::int32_t unit);
+                          std::int32_t flag, io::Unit unit);
 
 // The driver's records: the separator of 120 hyphens, the map number, the
 // elements of the map and the end record.

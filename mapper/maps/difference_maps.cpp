@@ -10,13 +10,12 @@
 #include "mapper/maps/year_lines.h"
 #include "mapper/statistics/converted_map.h"
 #include "mapper/statistics/statistics.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
 namespace {
 
-// Units above this one are the run's saved BASE files.
-constexpr std::int32_t LAST_UNSAVED_UNIT = 16;
 
 float percent_significant(std::int32_t N_SIG, float RNOSTA) {
   return static_cast<float>(static_cast<long double>(N_SIG) / RNOSTA * 100.0L);
@@ -123,7 +122,7 @@ bool later_map(Run& run) {
   const PassSettings& s = run.settings;
   const InputData& d = run.data;
   clear_single_year_statistics(m);
-  if (s.BASUNIT > LAST_UNSAVED_UNIT) t.MAPTYPE = MapType::base;
+  if (s.BASUNIT >= base_file_unit(1)) t.MAPTYPE = MapType::base;
   // The map's own set, still with its one-sample t values.
   write_base_records(s.BASUNIT, pass_base_header(d), t.MAPTYPE, m.NYEARS, m.NYRLIST, m.YRLIST,
                      m.AVGV, m.SDV, m.TVAL);

@@ -13,6 +13,7 @@
 #include "mapper/one_based.h"
 #include "mapper/statistics/converted_map.h"
 #include "mapper/statistics/statistics.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
@@ -141,7 +142,8 @@ bool averaged_map(Run& run) {
     return false;
   }
   run.titles.tw(1) = "  AVERAGED";
-  if (run.settings.BASUNIT > 17) run.titles.MAPTYPE = MapType::base;
+  // A map saved as the list's first entry keeps its own type.
+  if (run.settings.BASUNIT > base_file_unit(1)) run.titles.MAPTYPE = MapType::base;
   write_base_records(run.settings.BASUNIT, pass_base_header(d), run.titles.MAPTYPE, m.NYEARS,
                      m.NYRLIST, m.YRLIST, m.AVGV, m.SDV, m.TVAL);
   if (run.settings.DEFAULT != Flag::yes) return true;

@@ -34,7 +34,7 @@ std::span<const std::int32_t> year_entries(const YearList& list, std::int32_t n)
 
 namespace {
 
-void write_line(int unit, const io::FormatText& format, std::int32_t years,
+void write_line(io::Unit unit, const io::FormatText& format, std::int32_t years,
                 std::span<const std::int32_t> list) {
   const std::array<io::Item, 2> items{io::item(years), io::elements(list, list.size())};
   io::write_items(unit, format, items);
@@ -42,7 +42,7 @@ void write_line(int unit, const io::FormatText& format, std::int32_t years,
 
 }  // namespace
 
-void write_year_lines(int unit, const YearLines& lines) {
+void write_year_lines(io::Unit unit, const YearLines& lines) {
   switch (lines.kind) {
     case YearLines::Kind::none:
       break;

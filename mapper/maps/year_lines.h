@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "io/unit.h"
 #include "mapper/run_state.h"
 
 namespace quorvan {
@@ -32,6 +33,6 @@ struct YearLines {
 // The first n entries of a year list.
 std::span<const std::int32_t> year_entries(const YearList& list, std::int32_t n);
 
-void write_year_lines(int unit, const YearLines& lines);
+void write_year_lines(io::Unit unit, const YearLines& lines);
 
 }  // namespace quorvan

@@ -7,6 +7,7 @@
 #include "io/statements.h"
 #include "mapper/one_based.h"
 #include "mapper/print/paper_contour_field.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
@@ -45,17 +46,17 @@ void CONTUR2(PrintBlocks& blocks, std::int32_t NOSTA, std::int32_t NNEAR, std::i
     legend[n++] = io::item(cr);
     legend[n++] = io::item(underline);
     if (CINT < 0.5f)
-      io::write_items(7,
+      io::write_items(PRINT_FILE,
                       "(10X,'BLANK<',F5.2,10('<[',A1,']<',F5.2),'<[',A1,']',1A,6X,5(9X,A1),6X,"
                       "6(9X,A1),/)",
                       legend);
     else if (CINT < 1.0f)
-      io::write_items(7,
+      io::write_items(PRINT_FILE,
                       "(10X,'BLANK<',F5.1,10('<[',A1,']<',F5.1),'<[',A1,']',1A,6X,5(9X,A1),6X,"
                       "6(9X,A1),/)",
                       legend);
     else
-      io::write_items(7,
+      io::write_items(PRINT_FILE,
                       "(10X,'BLANK<',F5.0,10('<[',A1,']<',F5.0),'<[',A1,']',1A,6X,5(9X,A1),6X,"
                       "6(9X,A1),/)",
                       legend);
@@ -63,7 +64,8 @@ void CONTUR2(PrintBlocks& blocks, std::int32_t NOSTA, std::int32_t NNEAR, std::i
     FixedText<15> LINFMT("(10X,     )");
     io::write(io::internal(LINFMT.data() + 5, 5), "(I3,'A1')", NCOLS);
     for (int i = 1; i <= NLINES; ++i)
-      io::write(7, LINFMT, io::strided(grid.at(i, 1), static_cast<std::size_t>(NCOLS), GRIDLINES));
+      io::write(PRINT_FILE, LINFMT,
+                io::strided(grid.at(i, 1), static_cast<std::size_t>(NCOLS), GRIDLINES));
   });
 
   grid.blank(NLINES, NCOLS);

@@ -8,6 +8,7 @@
 #include "io/run_errors.h"
 #include "io/statements.h"
 #include "mapper/one_based.h"
+#include "mapper/unit_numbers.h"
 
 namespace quorvan {
 
@@ -84,20 +85,20 @@ void PRINTMP::print(std::int32_t NOSTA, const StationIds& IDS, const StationVect
     }
 
     if (NOSTA == 96 || NOSTA == 77)
-      io::write(7,
+      io::write(PRINT_FILE,
                 "(20X,'RECONSTRUCTIONS FROM THE QUORVAN SAMPLE DATA SET GENERATOR"
                 " (SYNTHETIC VALUES)',/)");
     else
-      io::write(7,
+      io::write(PRINT_FILE,
                 "(10X,'TREE-RING CHRONOLOGIES FROM THE QUORVAN SAMPLE DATA SET GENERATOR"
                 " (SYNTHETIC VALUES)',/)");
   }
 
   if (std::any_of(MTITLE.begin(), MTITLE.end(), [](const TitleWord& t) { return t != TitleWord(); }))
-    io::write(7, "(10X,12A10,/)", MTITLE);
+    io::write(PRINT_FILE, "(10X,12A10,/)", MTITLE);
 
   for (int L = 1; L <= grid.NPLIN; ++L)
-    io::write(7, MAPFMT_,
+    io::write(PRINT_FILE, MAPFMT_,
               io::strided(grid.at(L, 1), static_cast<std::size_t>(grid.NPCOL), GRIDLINES));
 
   ++grid.NCALL;
@@ -134,8 +135,8 @@ void PRINTMP::read_layout() {
   lay.NOUTPT.fill(0);
 
   std::int32_t unused1 = 0, unused2 = 0, unused3 = 0;
-  io::read(14, "(5A1,7I5,10X,I5,4X,A1,I5)", lay.OUTCHR, unused1, unused2, lay.LMARGN, unused3,
-           grid.NPLIN, grid.NPCOL, lay.IALIGN, lay.KEEPMD, lay.IDEDIT, lay.LISTSW);
+  io::read(MAP_LAYOUT, "(5A1,7I5,10X,I5,4X,A1,I5)", lay.OUTCHR, unused1, unused2, lay.LMARGN,
+           unused3, grid.NPLIN, grid.NPCOL, lay.IALIGN, lay.KEEPMD, lay.IDEDIT, lay.LISTSW);
   // The map lines are read from the grid and the margin is an I3 field of
   // their format: a header beyond those bounds cannot be printed.
   if (grid.NPLIN < 1 || grid.NPLIN > GRIDLINES || grid.NPCOL < 1 || grid.NPCOL > GRIDCOLS ||
@@ -156,7 +157,7 @@ void PRINTMP::read_layout() {
     bool ended = false;
     for (int r = 1; r <= OUTRECS && !ended; ++r) {
       std::array<std::int32_t, 20> pairs{};
-      io::read(14, "(20I4)", pairs);
+      io::read(MAP_LAYOUT, "(20I4)", pairs);
       if (store_outline_record(pos, b, r, pairs)) {
         lay.NOUTPT[slot(b)] = 10 * r;
         ended = true;
@@ -171,7 +172,7 @@ void PRINTMP::read_layout() {
   lay.NLAYST = 0;
   while (lay.NLAYST < MAXLAYST) {
     const std::size_t n = static_cast<std::size_t>(lay.NLAYST);
-    if (io::read(io::end_exit, 14, STAFMT_, lay.LAYID[n], lay.LAYLIN[n], lay.LAYCOL[n]) ==
+    if (io::read(io::end_exit, MAP_LAYOUT, STAFMT_, lay.LAYID[n], lay.LAYLIN[n], lay.LAYCOL[n]) ==
         io::Outcome::end)
       break;
     ++lay.NLAYST;

@@ -68,7 +68,7 @@ Command command_of(const TypedCodes& codes) {
   return c;
 }
 
-void write_command(int unit, const Command& c) {
+void write_command(io::Unit unit, const Command& c) {
   io::write(unit, "(8A)", io::elements(c.bytes, c.count));
 }
 

@@ -24,15 +24,15 @@ TEST(Context, EachRunHasItsOwnUnitsAndConsole) {
   Context first(first_console), second(second_console);
   {
     const ContextScope in_use(first);
-    io::open(9, "FIRST.DAT", Status::new_file);
+    io::open(Unit{9}, "FIRST.DAT", Status::new_file);
     io::write(console, "(' ONE')");
     {
       const ContextScope inner(second);
-      EXPECT_EQ(io::write_items(err_exit, 9, "(' TWO')", {}), Outcome::error);
+      EXPECT_EQ(io::write_items(err_exit, Unit{9}, "(' TWO')", {}), Outcome::error);
       io::write(console, "(' TWO')");
     }
     // The run in use before is in use again, its unit still connected.
-    io::write(9, "(' ONE')");
+    io::write(Unit{9}, "(' ONE')");
   }
   EXPECT_EQ(first_console.out, "\r\nONE");
   EXPECT_EQ(second_console.out, "\r\nTWO");
@@ -41,7 +41,7 @@ TEST(Context, EachRunHasItsOwnUnitsAndConsole) {
 
 TEST(Context, UnitAndConsoleStatementsNeedARun) {
   EXPECT_THROW(io::write(console, "(' LOST')"), std::logic_error);
-  EXPECT_THROW(io::open(9, "", Status::scratch), std::logic_error);
+  EXPECT_THROW(io::open(Unit{9}, "", Status::scratch), std::logic_error);
   FixedText<4> word;
   io::write(internal(word), "('TEXT')");
   EXPECT_EQ(word, "TEXT");

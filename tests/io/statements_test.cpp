@@ -19,8 +19,8 @@ using quorvan::testing::read_bytes;
 using quorvan::testing::TempDir;
 using quorvan::testing::write_bytes;
 
-constexpr int out_unit = 31;
-constexpr int in_unit = 32;
+constexpr Unit out_unit{31};
+constexpr Unit in_unit{32};
 
 class FileStatements : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "io/run_errors.h"
@@ -17,13 +18,17 @@ using quorvan::testing::read_bytes;
 using quorvan::testing::TempDir;
 using quorvan::testing::write_bytes;
 
+// A bare number is not a unit.
+static_assert(!std::is_convertible_v<int, Unit>);
+static_assert(!std::is_constructible_v<Target, int>);
+
 class Units : public ::testing::Test {
  protected:
-  void put(int unit, std::string_view record) { table.sink(unit).put(record, true); }
+  void put(Unit unit, std::string_view record) { table.sink(unit).put(record, true); }
 
   // Each record read as "r:TEXT", up to the first "EOF" or "ERR:N", or
   // `limit` records.
-  std::vector<std::string> read_all(int unit, int limit = 10) {
+  std::vector<std::string> read_all(Unit unit, int limit = 10) {
     std::vector<std::string> got;
     for (int i = 0; i < limit; ++i) {
       std::string record;
@@ -77,28 +82,28 @@ TEST_F(Units, OpenChecksStatusAndName) {
   };
   for (const Case& k : cases) {
     std::string file = "unchanged";
-    EXPECT_EQ(table.open(9, k.name, k.status, &file), k.error) << k.name;
+    EXPECT_EQ(table.open(Unit{9}, k.name, k.status, &file), k.error) << k.name;
     EXPECT_EQ(file, k.file) << k.name;
     // A failed open leaves the unit unconnected.
     if (k.error != 0) {
-      EXPECT_THROW(table.sink(9), TransferError) << k.name;
+      EXPECT_THROW(table.sink(Unit{9}), TransferError) << k.name;
     }
   }
   EXPECT_EQ(read_bytes("EXISTS.DAT"), "keep\r\n");
 }
 
 TEST_F(Units, NewCreatesTheNameAsTypedAtOnce) {
-  ASSERT_EQ(table.open(7, "Quorvn.Out     ", Status::new_file), 0);
+  ASSERT_EQ(table.open(Unit{7}, "Quorvn.Out     ", Status::new_file), 0);
   EXPECT_TRUE(fs::exists("Quorvn.Out"));
   EXPECT_EQ(read_bytes("Quorvn.Out"), "");
 }
 
 TEST_F(Units, OldIsEmptiedByItsFirstWriteInTheExistingFile) {
   write_bytes("PRINT.OUT", "old 1\r\nold 2\r\nold 3\r\n");
-  ASSERT_EQ(table.open(7, "print.out", Status::old_file), 0);
-  table.rewind(7);
+  ASSERT_EQ(table.open(Unit{7}, "print.out", Status::old_file), 0);
+  table.rewind(Unit{7});
   EXPECT_EQ(read_bytes("PRINT.OUT"), "old 1\r\nold 2\r\nold 3\r\n");
-  put(7, "NEW ");
+  put(Unit{7}, "NEW ");
   // In the file as soon as it is written, and no second file made.
   EXPECT_EQ(read_bytes("PRINT.OUT"), "NEW \r\n");
   EXPECT_FALSE(fs::exists("print.out"));
@@ -106,29 +111,29 @@ TEST_F(Units, OldIsEmptiedByItsFirstWriteInTheExistingFile) {
 
 TEST_F(Units, ReadsAndWritesShareOnePosition) {
   write_bytes("READ.DAT", "a\r\nb\r\nc\r\n");
-  ASSERT_EQ(table.open(3, "READ.DAT", Status::old_file), 0);
-  EXPECT_EQ(read_all(3, 1), std::vector<std::string>{"r:a"});
-  put(3, "X");
+  ASSERT_EQ(table.open(Unit{3}, "READ.DAT", Status::old_file), 0);
+  EXPECT_EQ(read_all(Unit{3}, 1), std::vector<std::string>{"r:a"});
+  put(Unit{3}, "X");
   EXPECT_EQ(read_bytes("READ.DAT"), "a\r\nX\r\nc\r\n");
-  EXPECT_EQ(read_all(3), (std::vector<std::string>{"r:c", "EOF"}));
+  EXPECT_EQ(read_all(Unit{3}), (std::vector<std::string>{"r:c", "EOF"}));
 }
 
 TEST_F(Units, RewindNeverShortensTheFile) {
-  ASSERT_EQ(table.open(3, "READ.DAT", Status::new_file), 0);
-  for (auto r : {"one", "two", "three"}) put(3, r);
-  table.rewind(3);
-  put(3, "ONE");
+  ASSERT_EQ(table.open(Unit{3}, "READ.DAT", Status::new_file), 0);
+  for (auto r : {"one", "two", "three"}) put(Unit{3}, r);
+  table.rewind(Unit{3});
+  put(Unit{3}, "ONE");
   EXPECT_EQ(read_bytes("READ.DAT"), "ONE\r\ntwo\r\nthree\r\n");
-  EXPECT_EQ(read_all(3), (std::vector<std::string>{"r:two", "r:three", "EOF"}));
-  table.rewind(3);
-  EXPECT_EQ(read_all(3, 1), std::vector<std::string>{"r:ONE"});
+  EXPECT_EQ(read_all(Unit{3}), (std::vector<std::string>{"r:two", "r:three", "EOF"}));
+  table.rewind(Unit{3});
+  EXPECT_EQ(read_all(Unit{3}, 1), std::vector<std::string>{"r:ONE"});
 }
 
 TEST_F(Units, UnterminatedRecordHasNoLineEnd) {
-  ASSERT_EQ(table.open(16, "DISPLAY.OUT", Status::new_file), 0);
-  table.sink(16).put("AB", false);
-  put(16, "CD");
-  put(16, "");
+  ASSERT_EQ(table.open(Unit{16}, "DISPLAY.OUT", Status::new_file), 0);
+  table.sink(Unit{16}).put("AB", false);
+  put(Unit{16}, "CD");
+  put(Unit{16}, "");
   EXPECT_EQ(read_bytes("DISPLAY.OUT"), "ABCD\r\n\r\n");
 }
 
@@ -159,37 +164,37 @@ TEST_F(Units, CutsRecordsAtCarriageReturnLineFeed) {
   };
   for (const Case& k : cases) {
     write_bytes("IN.DAT", k.bytes);
-    ASSERT_EQ(table.open(9, "IN.DAT", Status::old_file), 0);
-    EXPECT_EQ(read_all(9), k.got) << k.bytes.substr(0, 20);
-    EXPECT_EQ(read_all(9), k.then) << k.bytes.substr(0, 20);
+    ASSERT_EQ(table.open(Unit{9}, "IN.DAT", Status::old_file), 0);
+    EXPECT_EQ(read_all(Unit{9}), k.got) << k.bytes.substr(0, 20);
+    EXPECT_EQ(read_all(Unit{9}), k.then) << k.bytes.substr(0, 20);
   }
 }
 
 TEST_F(Units, AWriteAfterEndOfFileGoesThere) {
   write_bytes("IN.DAT", "a\r\n\x1a");
-  ASSERT_EQ(table.open(9, "IN.DAT", Status::old_file), 0);
-  EXPECT_EQ(read_all(9), (std::vector<std::string>{"r:a", "EOF"}));
-  put(9, "b");
+  ASSERT_EQ(table.open(Unit{9}, "IN.DAT", Status::old_file), 0);
+  EXPECT_EQ(read_all(Unit{9}), (std::vector<std::string>{"r:a", "EOF"}));
+  put(Unit{9}, "b");
   EXPECT_EQ(read_bytes("IN.DAT"), "a\r\nb\r\n");
 }
 
 TEST_F(Units, ScratchIsFortAndUnitNumberDeletedAtClose) {
   write_bytes("fort15", "left by an earlier run\r\n");
-  ASSERT_EQ(table.open(15, "", Status::scratch), 0);
+  ASSERT_EQ(table.open(Unit{15}, "", Status::scratch), 0);
   EXPECT_EQ(read_bytes("fort15"), "");
-  put(15, "LOG");
+  put(Unit{15}, "LOG");
   EXPECT_EQ(read_bytes("fort15"), "LOG\r\n");
-  table.close(15);
+  table.close(Unit{15});
   EXPECT_FALSE(fs::exists("fort15"));
 
   // Reopening a unit disconnects its old file first.
-  ASSERT_EQ(table.open(15, "", Status::scratch), 0);
+  ASSERT_EQ(table.open(Unit{15}, "", Status::scratch), 0);
   write_bytes("OTHER.DAT", "x\r\n");
-  ASSERT_EQ(table.open(15, "other.dat", Status::old_file), 0);
+  ASSERT_EQ(table.open(Unit{15}, "other.dat", Status::old_file), 0);
   EXPECT_FALSE(fs::exists("fort15"));
-  EXPECT_EQ(read_all(15, 1), std::vector<std::string>{"r:x"});
+  EXPECT_EQ(read_all(Unit{15}, 1), std::vector<std::string>{"r:x"});
 
-  ASSERT_EQ(table.open(14, "", Status::scratch), 0);
+  ASSERT_EQ(table.open(Unit{14}, "", Status::scratch), 0);
   table.close_all();
   EXPECT_FALSE(fs::exists("fort14"));
   EXPECT_TRUE(fs::exists("OTHER.DAT"));
@@ -204,22 +209,22 @@ TEST_F(Units, TransferNeedsAConnectedUnit) {
     }
     return 0;
   };
-  EXPECT_EQ(number([&] { table.sink(8); }), ioerr::unit_not_connected);
-  EXPECT_EQ(number([&] { table.source(8); }), ioerr::unit_not_connected);
-  table.rewind(8);
-  table.close(8);
+  EXPECT_EQ(number([&] { table.sink(Unit{8}); }), ioerr::unit_not_connected);
+  EXPECT_EQ(number([&] { table.source(Unit{8}); }), ioerr::unit_not_connected);
+  table.rewind(Unit{8});
+  table.close(Unit{8});
 
-  ASSERT_EQ(table.open(8, "A.DAT", Status::new_file), 0);
-  table.close(8);
-  EXPECT_EQ(number([&] { table.sink(8); }), ioerr::unit_not_connected);
+  ASSERT_EQ(table.open(Unit{8}, "A.DAT", Status::new_file), 0);
+  table.close(Unit{8});
+  EXPECT_EQ(number([&] { table.sink(Unit{8}); }), ioerr::unit_not_connected);
 
   // An "OLD" file removed before the first read: its opening fails then,
   // and says which file.
   write_bytes("GONE.DAT", "x\r\n");
-  ASSERT_EQ(table.open(8, "gone.dat", Status::old_file), 0);
+  ASSERT_EQ(table.open(Unit{8}, "gone.dat", Status::old_file), 0);
   fs::remove("GONE.DAT");
   try {
-    table.source(8);
+    table.source(Unit{8});
     ADD_FAILURE() << "no error";
   } catch (const TransferError& e) {
     EXPECT_EQ(e.number, ioerr::open_old_missing);
@@ -240,48 +245,48 @@ TEST_F(Units, ARefusedUnitFailsItsTransfersNamingItsFileUntilOpenedAgain) {
     return "2022 " + std::string(name) + " (resolved to " + fs::current_path().string() + "/" +
            name + ")";
   };
-  table.refuse(7, "MAP.OUT        ");
-  table.refuse(15, "   ");
-  EXPECT_EQ(failure([&] { put(7, "lost"); }), refused("MAP.OUT"));
-  EXPECT_EQ(failure([&] { table.source(7); }), refused("MAP.OUT"));
-  EXPECT_EQ(failure([&] { put(15, "lost"); }), refused("fort15"));
+  table.refuse(Unit{7}, "MAP.OUT        ");
+  table.refuse(Unit{15}, "   ");
+  EXPECT_EQ(failure([&] { put(Unit{7}, "lost"); }), refused("MAP.OUT"));
+  EXPECT_EQ(failure([&] { table.source(Unit{7}); }), refused("MAP.OUT"));
+  EXPECT_EQ(failure([&] { put(Unit{15}, "lost"); }), refused("fort15"));
   EXPECT_TRUE(fs::is_empty(dir.path()));
-  ASSERT_EQ(table.open(7, "MAP.OUT", Status::new_file), 0);
-  put(7, "kept");
+  ASSERT_EQ(table.open(Unit{7}, "MAP.OUT", Status::new_file), 0);
+  put(Unit{7}, "kept");
   EXPECT_EQ(read_bytes("MAP.OUT"), "kept\r\n");
-  table.refuse(7, "MAP.OUT");
-  EXPECT_EQ(failure([&] { put(7, "lost"); }), refused("MAP.OUT"));
+  table.refuse(Unit{7}, "MAP.OUT");
+  EXPECT_EQ(failure([&] { put(Unit{7}, "lost"); }), refused("MAP.OUT"));
   EXPECT_EQ(read_bytes("MAP.OUT"), "kept\r\n");
-  table.close(7);
-  EXPECT_EQ(failure([&] { table.sink(7); }), "2021 ");
+  table.close(Unit{7});
+  EXPECT_EQ(failure([&] { table.sink(Unit{7}); }), "2021 ");
 }
 
 TEST_F(Units, TwoUnitsOnOneFileSeeEachOthersRecords) {
-  ASSERT_EQ(table.open(18, "QUOREF.DAT", Status::new_file), 0);
-  ASSERT_EQ(table.open(17, "QUOREF.DAT", Status::old_file), 0);
-  put(18, "first");
-  EXPECT_EQ(read_all(17), (std::vector<std::string>{"r:first", "EOF"}));
-  put(18, "second");
-  EXPECT_EQ(read_all(17), (std::vector<std::string>{"r:second", "EOF"}));
+  ASSERT_EQ(table.open(Unit{18}, "QUOREF.DAT", Status::new_file), 0);
+  ASSERT_EQ(table.open(Unit{17}, "QUOREF.DAT", Status::old_file), 0);
+  put(Unit{18}, "first");
+  EXPECT_EQ(read_all(Unit{17}), (std::vector<std::string>{"r:first", "EOF"}));
+  put(Unit{18}, "second");
+  EXPECT_EQ(read_all(Unit{17}), (std::vector<std::string>{"r:second", "EOF"}));
 }
 
 TEST_F(Units, OpenStatementThrowsOrTakesItsErrorExit) {
   const quorvan::testing::MemoryIo run_io;
   const std::string none = "NONE.DAT (resolved to " + fs::current_path().string() + "/NONE.DAT)";
   try {
-    io::open(9, "NONE.DAT", Status::old_file);
+    io::open(Unit{9}, "NONE.DAT", Status::old_file);
     FAIL() << "no error";
   } catch (const IoError& e) {
     EXPECT_EQ(e.number(), ioerr::open_old_missing);
     EXPECT_EQ(e.message(), "file not found (status OLD): " + none);
   }
   std::string message;
-  EXPECT_EQ(io::open(err_exit, 9, "NONE.DAT", Status::old_file, message), Outcome::error);
+  EXPECT_EQ(io::open(err_exit, Unit{9}, "NONE.DAT", Status::old_file, message), Outcome::error);
   EXPECT_EQ(message, "file not found (status OLD): " + none);
-  EXPECT_EQ(io::open(err_exit, 9, "NONE.DAT", Status::old_file), Outcome::error);
-  EXPECT_EQ(io::open(err_exit, 9, "NONE.DAT", Status::new_file), Outcome::ok);
-  unit_sink(9).put("R", true);
-  io::close(9);
+  EXPECT_EQ(io::open(err_exit, Unit{9}, "NONE.DAT", Status::old_file), Outcome::error);
+  EXPECT_EQ(io::open(err_exit, Unit{9}, "NONE.DAT", Status::new_file), Outcome::ok);
+  unit_sink(Unit{9}).put("R", true);
+  io::close(Unit{9});
   EXPECT_EQ(read_bytes("NONE.DAT"), "R\r\n");
 }
 

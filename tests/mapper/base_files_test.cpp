@@ -14,6 +14,7 @@
 #include "io/run_errors.h"
 #include "io/statements.h"
 #include "mapper/files/run_log.h"
+#include "mapper/unit_numbers.h"
 #include "tests/support/expected_console.h"
 #include "tests/support/memory_console.h"
 #include "tests/support/run_directory.h"
@@ -29,7 +30,7 @@ using testing::blanks;
 using testing::write_bytes;
 
 constexpr int kStations = 12;
-constexpr int kFileUnit = 17;
+constexpr io::Unit kFileUnit = base_file_unit(1);
 const char* const kStopBaseMap = "0STOP QUORVAN   --BASE MAP    ERROR FLAG=    13\r\n";
 const char* const kStopEof = "0STOP QUORVAN   --EOF TAPE13  ERROR FLAG=    13\r\n";
 
@@ -379,7 +380,7 @@ TEST_F(BaseFilesTest, YearListBeyondItsCapacityStops) {
 }
 
 TEST_F(BaseFilesTest, NoUnitNamedForTheReadEndsWithTheErrorReport) {
-  run->settings.RBASUNIT = 0;
+  run->settings.RBASUNIT = io::Unit{0};
   EXPECT_EQ(read_to_error(), ioerr::unit_not_connected);
 }
 

@@ -7,6 +7,7 @@
 
 #include "mapper/maps/forms.h"
 #include "mapper/maps/kinds.h"
+#include "mapper/unit_numbers.h"
 #include "tests/mapper/map_run.h"
 
 namespace quorvan {
@@ -47,7 +48,7 @@ class DifferenceMapsTest : public testing::MapRunTest {
     s.DIFFLG = Flag::yes;
     s.RBASMAP = Flag::no;
     s.MAPORIG = Flag::no;
-    s.BASUNIT = 15;
+    s.BASUNIT = RUN_LOG;
     run->pass.FIRSTMAP = 1;
     run->titles.TWSAV5 = "WORD 9";
     run->titles.TWSAV6 = "WORD 10";
@@ -242,13 +243,13 @@ TEST_F(DifferenceMapsTest, LaterMapsBaseRecordsCarryTheirOwnTypeAndPeriod) {
   struct Case {
     const char* name;
     std::vector<std::pair<int, int>> periods;
-    std::int32_t BASUNIT;
+    io::Unit BASUNIT;
     const char* type;
   };
   const Case cases[] = {
-      {"averaged", {{1900, 30}}, 15, "AVG "},
-      {"single year", {{1900, 1}}, 15, "    "},
-      {"saved", {{1900, 30}}, 17, "BASE"},
+      {"averaged", {{1900, 30}}, RUN_LOG, "AVG "},
+      {"single year", {{1900, 1}}, RUN_LOG, "    "},
+      {"saved", {{1900, 30}}, base_file_unit(1), "BASE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,18 +260,18 @@ TEST_F(DifferenceMapsTest, LaterMapsBaseRecordsCarryTheirOwnTypeAndPeriod) {
     run->map.TVAL.fill(9.0F);
     open_outputs();
     std::filesystem::remove(dir / "SAVED.DAT");
-    if (c.BASUNIT == 17) io::open(17, "SAVED.DAT", io::Status::new_file);
+    if (c.BASUNIT != RUN_LOG) io::open(c.BASUNIT, "SAVED.DAT", io::Status::new_file);
     run->settings.BASUNIT = c.BASUNIT;
     make(c.periods);
     const Records log = run_log();
-    const Records own = c.BASUNIT == 17 ? records("SAVED.DAT", 17) : log;
+    const Records own = c.BASUNIT != RUN_LOG ? records("SAVED.DAT", c.BASUNIT) : log;
     ASSERT_GE(own.size(), 5U);
     EXPECT_EQ(own[0], header(c.type, c.periods[0].second));
     const bool single = c.periods[0].second == 1;
     EXPECT_EQ(own[2].substr(0, 11), single ? "     1.5000" : "     2.0000");
     // The one-sample t values of the map, not the difference's (14.95).
     EXPECT_EQ(own[4].substr(0, 12), single ? "  0.0000E+00" : "   21.14    ");
-    if (c.BASUNIT == 17) {
+    if (c.BASUNIT != RUN_LOG) {
       EXPECT_EQ(log[0], header("DIFF", 30));
     }
     close_units();

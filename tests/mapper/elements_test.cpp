@@ -187,10 +187,10 @@ TEST(MapElements, SaveQuestion) {
     write_bytes(d.dir() / "OLD.DAT", "kept\r\n");
     BaseFileList bases;
     bases.NSAVFIL = k.saved_before;
-    std::int32_t BASUNIT = 0;
+    io::Unit BASUNIT{0};
     const std::string out = d.run(k.answers, [&] { ask_save(BASUNIT, bases); });
     EXPECT_EQ(out, shown(k.shown) + "\r\n") << k.answers;
-    EXPECT_EQ(BASUNIT, k.BASUNIT) << k.answers;
+    EXPECT_EQ(BASUNIT.number(), k.BASUNIT) << k.answers;
     EXPECT_EQ(bases.NSAVFIL, k.saved_after) << k.answers;
     if (k.created != nullptr) {
       EXPECT_EQ(bases.SAVFIL[static_cast<std::size_t>(k.saved_after - 1)], k.created);

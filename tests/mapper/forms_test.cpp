@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/run_errors.h"
+#include "mapper/unit_numbers.h"
 #include "tests/mapper/map_run.h"
 
 namespace quorvan {
@@ -91,7 +92,7 @@ TEST_F(MapFormsTest, TitleWordsOfThePassNameDataSeasonStationsUnitsAndForm) {
     run->pass.FORMOUT = 0.0F;
     run->titles.tw(1) = "OLD";
     run->titles.tw(8) = "OLD";
-    io::open(15, "LOG", io::Status::new_file);
+    io::open(RUN_LOG, "LOG", io::Status::new_file);
     set_title_words(*run);
     const TitleForm& t = run->titles;
     std::string words;
@@ -108,14 +109,14 @@ TEST_F(MapFormsTest, TitleWordsOfThePassNameDataSeasonStationsUnitsAndForm) {
     std::filesystem::remove(dir / "LOG");
   }
   run->data.NCHRON = 5;
-  io::open(15, "LOG", io::Status::new_file);
+  io::open(RUN_LOG, "LOG", io::Status::new_file);
   set_title_words(*run);
   EXPECT_EQ(run->titles.tw(2), " RECON  5C");
 }
 
 TEST_F(MapFormsTest, NoFormChosenStopsTheRun) {
   form(Form{Flag::no, Flag::no, Flag::no, Flag::no}, "T");
-  io::open(15, "LOG", io::Status::new_file);
+  io::open(RUN_LOG, "LOG", io::Status::new_file);
   EXPECT_THROW(set_title_words(*run), RunStop);
   EXPECT_EQ(run_log(), (Records{" *****ERROR--DEFAULT= NO  BUT NORM= NO  DEPART= NO  AND NONDPT = NO ",
                                 "0STOP QUORVAN   --NO MAP TYP  ERROR FLAG=     8"}));
@@ -124,7 +125,7 @@ TEST_F(MapFormsTest, NoFormChosenStopsTheRun) {
 // Flags that no dialogue set show as what they hold: three zero bytes.
 TEST_F(MapFormsTest, NeverSetFlagsShowAsZeroBytesInTheFormError) {
   form(Form{Flag::unset, Flag::unset, Flag::unset, Flag::unset}, "T");
-  io::open(15, "LOG", io::Status::new_file);
+  io::open(RUN_LOG, "LOG", io::Status::new_file);
   EXPECT_THROW(set_title_words(*run), RunStop);
   const std::string unset(3, '\0');
   EXPECT_EQ(run_log()[0], " *****ERROR--DEFAULT= " + unset + " BUT NORM= " + unset +

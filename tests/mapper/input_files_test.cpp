@@ -15,6 +15,7 @@
 #include "io/statements.h"
 #include "io/units.h"
 #include "mapper/files/run_log.h"
+#include "mapper/unit_numbers.h"
 #include "tests/support/expected_console.h"
 #include "tests/support/print_file.h"
 #include "tests/support/memory_console.h"
@@ -143,16 +144,16 @@ class InputFilesTest : public ::testing::Test {
   }
   static void open_units(bool with_layout) {
     io::open(RUN_LOG, "", io::Status::scratch);
-    io::open(7, "QUORVN.OUT", io::Status::new_file);
-    if (with_layout) io::open(14, "TAPE71.DAT", io::Status::old_file);
-    io::open(9, "ID.DAT", io::Status::old_file);
-    io::open(10, "MD.DAT", io::Status::old_file);
-    io::open(11, "ST.DAT", io::Status::old_file);
-    io::open(12, "RE.DAT", io::Status::old_file);
+    io::open(PRINT_FILE, "QUORVN.OUT", io::Status::new_file);
+    if (with_layout) io::open(MAP_LAYOUT, "TAPE71.DAT", io::Status::old_file);
+    io::open(ID_FILE, "ID.DAT", io::Status::old_file);
+    io::open(CALIBRATION_FILE, "MD.DAT", io::Status::old_file);
+    io::open(STATISTICS_FILE, "ST.DAT", io::Status::old_file);
+    io::open(RECON_DATA_FILE, "RE.DAT", io::Status::old_file);
   }
   static std::string log() { return read_bytes("fort15"); }
   static std::vector<std::string> print_file() { return records_of(read_bytes("QUORVN.OUT")); }
-  static bool at_end(int unit) {
+  static bool at_end(io::Unit unit) {
     char c = ' ';
     return io::read(io::end_exit, unit, "(A1)", c) == io::Outcome::end;
   }
@@ -216,7 +217,8 @@ TEST_F(InputFilesTest, ReadsASetAndEchoesEveryHeader) {
   EXPECT_EQ(d.RECON.at(4, 1), 42.0f);
   EXPECT_EQ(d.RECON.at(1, 4), 43.0f);
   // Only the residual SDs follow the statistics header; every file is read to its end.
-  for (int unit : {9, 10, 11, 12}) EXPECT_TRUE(at_end(unit)) << unit;
+  for (const io::Unit unit : {ID_FILE, CALIBRATION_FILE, STATISTICS_FILE, RECON_DATA_FILE})
+    EXPECT_TRUE(at_end(unit)) << unit.number();
 
   EXPECT_EQ(title_words(), std::string(10, ' ') +
                                "   ACTUAL  MEANS OF ANNUAL     TEMP- 3  "
@@ -284,7 +286,7 @@ TEST_F(InputFilesTest, StatisticsMapsInPrintOrderWithTheirPages) {
     }
     EXPECT_EQ(got, want);
 
-    EXPECT_TRUE(at_end(11));
+    EXPECT_TRUE(at_end(STATISTICS_FILE));
     EXPECT_FLOAT_EQ(run->data.STATMAP[2], static_cast<float>(statistic_of(4, 3)));
     // The title words stay those of the last map until the pass sets its own.
     EXPECT_EQ(title_words(), std::string(10, ' ') + maps[5].words);
@@ -317,7 +319,8 @@ TEST_F(InputFilesTest, CalibrationMeansThenDeviationsOnTheirRecords) {
     }
     EXPECT_EQ(data.IDS[static_cast<std::size_t>(nosta - 1)], id_of(nosta));
     EXPECT_FLOAT_EQ(data.RECON.at(1, nosta), static_cast<float>(value_of(1, nosta)));
-    for (int unit : {9, 10, 11, 12}) EXPECT_TRUE(at_end(unit)) << unit;
+    for (const io::Unit unit : {ID_FILE, CALIBRATION_FILE, STATISTICS_FILE, RECON_DATA_FILE})
+      EXPECT_TRUE(at_end(unit)) << unit.number();
   }
 }
 
@@ -337,7 +340,7 @@ TEST_F(InputFilesTest, ThreeHundredSixtyOneYearsFillTheWholeMatrix) {
   EXPECT_EQ(run->data.IYEAR, 1960);
   EXPECT_FLOAT_EQ(run->data.RECON.at(MAXYRS, 3), static_cast<float>(value_of(MAXYRS, 3)));
   EXPECT_FLOAT_EQ(run->data.RECON.at(1, 1), static_cast<float>(value_of(1, 1)));
-  EXPECT_TRUE(at_end(12));
+  EXPECT_TRUE(at_end(RECON_DATA_FILE));
 }
 
 TEST_F(InputFilesTest, RecordFormatOfAnyCountsReadsInTime) {
@@ -350,7 +353,7 @@ TEST_F(InputFilesTest, RecordFormatOfAnyCountsReadsInTime) {
   for (int r = 1; r <= 3; ++r)
     for (int j = 1; j <= 3; ++j)
       EXPECT_FLOAT_EQ(run->data.RECON.at(r, j), static_cast<float>(value_of(r, j))) << r << ' ' << j;
-  EXPECT_TRUE(at_end(12));
+  EXPECT_TRUE(at_end(RECON_DATA_FILE));
 }
 
 TEST_F(InputFilesTest, HeadersThatDoNotMatchTheRequestStopTheRun) {
@@ -512,7 +515,8 @@ TEST_F(InputFilesTest, EveryBundledDataSetReadsToItsEnd) {
       EXPECT_EQ(got.RFMT.trimmed(), variable[0] == 'T' ? c.rfmt_t : c.rfmt_r);
       EXPECT_EQ(records_of(log()).back(), got.RFMT.view());
       EXPECT_EQ(run->titles.tw(4), variable[0] == 'T' ? " OF  TEMP " : " OF PRECIP");
-      for (int unit : {9, 10, 11, 12}) EXPECT_TRUE(at_end(unit)) << unit;
+      for (const io::Unit unit : {ID_FILE, CALIBRATION_FILE, STATISTICS_FILE, RECON_DATA_FILE})
+        EXPECT_TRUE(at_end(unit)) << unit.number();
       if (set == "RAN") {  // eight records a year
         EXPECT_FLOAT_EQ(got.RECON.at(1, 1), -0.14f);
         EXPECT_FLOAT_EQ(got.RECON.at(1, 96), 0.56f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/run_errors.h"
+#include "mapper/unit_numbers.h"
 #include "tests/mapper/map_run.h"
 
 namespace quorvan {
@@ -145,29 +146,29 @@ TEST_F(MapKindsTest, AveragedMapWithoutDegreesOfFreedomHasNoMarksAndNoTValueMap)
 
 TEST_F(MapKindsTest, AveragedMapsWriteTheirBaseRecordsToTheirUnit) {
   struct Case {
-    std::int32_t unit;
+    io::Unit unit;
     MapType type;
     const char* header_type;  // as the header record shows it
     std::vector<std::pair<int, int>> periods;
     std::size_t records;
   };
   const Case cases[] = {
-      {15, MapType::averaged, "AVG ", {{1950, 3}}, 5},
-      {17, MapType::averaged, "AVG ", {{1950, 3}}, 5},
-      {18, MapType::base, "BASE", {{1950, 3}}, 5},
+      {RUN_LOG, MapType::averaged, "AVG ", {{1950, 3}}, 5},
+      {base_file_unit(1), MapType::averaged, "AVG ", {{1950, 3}}, 5},
+      {base_file_unit(2), MapType::base, "BASE", {{1950, 3}}, 5},
       // A single year writes none, and its saved file stays empty.
-      {17, MapType::none, "    ", {{1950, 1}}, 0},
+      {base_file_unit(1), MapType::none, "    ", {{1950, 1}}, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.unit);
+    SCOPED_TRACE(c.unit.number());
     open_outputs();
     std::filesystem::remove(dir / "SAVED.DAT");
-    if (c.unit != 15) io::open(c.unit, "SAVED.DAT", io::Status::new_file);
+    if (c.unit != RUN_LOG) io::open(c.unit, "SAVED.DAT", io::Status::new_file);
     run->settings.BASUNIT = c.unit;
     run->titles.MAPTYPE = MapType::none;
     periods(c.periods);
     make();
-    const Records base = c.unit == 15 ? run_log() : records("SAVED.DAT", c.unit);
+    const Records base = c.unit == RUN_LOG ? run_log() : records("SAVED.DAT", c.unit);
     ASSERT_EQ(base.size(), c.records);
     EXPECT_EQ(run->titles.MAPTYPE, c.type);
     if (c.records == 0) continue;

@@ -16,6 +16,7 @@
 #include "io/statements.h"
 #include "io/units.h"
 #include "mapper/run.h"
+#include "mapper/unit_numbers.h"
 #include "tests/support/print_file.h"
 #include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
@@ -124,10 +125,10 @@ class MapRunTest : public ::testing::Test {
   // Opens the layout and fresh output files.
   void open_outputs() {
     for (const char* name : {"QUORVN.OUT", "DISPLAY.OUT", "LOG"}) std::filesystem::remove(dir / name);
-    io::open(14, "TAPE71.DAT", io::Status::old_file);
-    io::open(7, "QUORVN.OUT", io::Status::new_file);
-    io::open(16, "DISPLAY.OUT", io::Status::new_file);
-    io::open(15, "LOG", io::Status::new_file);
+    io::open(MAP_LAYOUT, "TAPE71.DAT", io::Status::old_file);
+    io::open(PRINT_FILE, "QUORVN.OUT", io::Status::new_file);
+    io::open(DATA_FILE, "DISPLAY.OUT", io::Status::new_file);
+    io::open(RUN_LOG, "LOG", io::Status::new_file);
   }
 
   // Runs `body` on `answers`; returns what the console received.
@@ -138,13 +139,13 @@ class MapRunTest : public ::testing::Test {
   // Every unit closed, for the next case.
   void close_units() { run_io.context.units().close_all(); }
 
-  std::vector<std::string> records(const char* name, int unit) {
+  std::vector<std::string> records(const char* name, io::Unit unit) {
     io::close(unit);
     return records_of(read_bytes(dir / name));
   }
-  std::vector<std::string> print_file() { return records("QUORVN.OUT", 7); }
-  std::vector<std::string> data_file() { return records("DISPLAY.OUT", 16); }
-  std::vector<std::string> run_log() { return records("LOG", 15); }
+  std::vector<std::string> print_file() { return records("QUORVN.OUT", PRINT_FILE); }
+  std::vector<std::string> data_file() { return records("DISPLAY.OUT", DATA_FILE); }
+  std::vector<std::string> run_log() { return records("LOG", RUN_LOG); }
 
   TempDir dir;
   InDirectory here{dir.path()};

@@ -11,6 +11,7 @@
 #include "mapper/maps/variants.h"
 #include "mapper/print/paper_contour.h"
 #include "mapper/print/printed_map.h"
+#include "mapper/unit_numbers.h"
 #include "tests/mapper/map_run.h"
 
 namespace quorvan {
@@ -69,12 +70,12 @@ class MapSequenceTest : public testing::MapRunTest {
     auto p = std::make_unique<PRINTMP>();
     const auto page = [&](const std::function<void()>& write) {
       std::filesystem::remove("PAGE.OUT");
-      io::open(7, "PAGE.OUT", io::Status::new_file);
+      io::open(PRINT_FILE, "PAGE.OUT", io::Status::new_file);
       write();
-      io::close(7);
+      io::close(PRINT_FILE);
       return testing::records_of(testing::read_bytes("PAGE.OUT"));
     };
-    io::open(14, "TAPE71.DAT", io::Status::old_file);
+    io::open(MAP_LAYOUT, "TAPE71.DAT", io::Status::old_file);
     Pages r;
     const MapTitle title = fixture_title();
     const MapTitle t_title = fixture_title(" SIGNIFICA", "NT STATNS ", " .95 LEVEL");
@@ -82,7 +83,7 @@ class MapSequenceTest : public testing::MapRunTest {
     r.map = page([&] { (*p)(n, run->data.IDS, V, title, run->map.MARKS, 5.2F); });
     r.contour = page([&] { CONTUR2(p->blocks(), n, 4, 50, 95, V, 0.5F, 2.0F); });
     r.t_map = page([&] { (*p)(n, run->data.IDS, T, t_title, run->map.MARKS, 5.1F); });
-    io::close(14);
+    io::close(MAP_LAYOUT);
     return r;
   }
 

@@ -9,6 +9,7 @@
 
 #include "io/statements.h"
 #include "mapper/print/printed_map.h"
+#include "mapper/unit_numbers.h"
 #include "tests/support/print_file.h"
 #include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
@@ -39,7 +40,7 @@ std::string legend(const std::vector<std::string>& bounds) {
 class PaperContourTest : public ::testing::Test {
  protected:
   PaperContourTest() {
-    io::open(7, "MAP.OUT", io::Status::new_file);
+    io::open(PRINT_FILE, "MAP.OUT", io::Status::new_file);
     std::vector<std::pair<int, int>> border;
     for (int j = 1; j <= 21; ++j) {
       border.push_back({1, j});
@@ -70,7 +71,7 @@ class PaperContourTest : public ::testing::Test {
   }
   std::vector<std::string> contour(int nosta, int nnear, float cint, float xmid) {
     CONTUR2(*blocks, nosta, nnear, 11, 21, V, cint, xmid);
-    io::close(7);
+    io::close(PRINT_FILE);
     return records_of(read_bytes("MAP.OUT"));
   }
   static std::string line(const std::string& cells) { return std::string(10, ' ') + cells; }
@@ -106,7 +107,7 @@ TEST_F(PaperContourTest, LegendBoundariesUnderTheIntervalsFormat) {
     SCOPED_TRACE(c.cint);
     TempDir d;
     InDirectory in{d.path()};
-    io::open(7, "MAP.OUT", io::Status::new_file);
+    io::open(PRINT_FILE, "MAP.OUT", io::Status::new_file);
     const std::vector<std::string> r = contour(1, 4, c.cint, c.xmid);
     ASSERT_EQ(r.size(), 13u);
     EXPECT_EQ(r[0].size(), 248u);
@@ -149,10 +150,10 @@ TEST_F(PaperContourTest, TiesGoToTheLowerStationAndUnplacedStationsWeighAtTheCor
 
   // Station 3 has no print position; it is the lowest, so no "L" shows, and
   // as a point at (0, 0) it gives the node (1, 1) its value.
-  io::open(7, "MAP2.OUT", io::Status::new_file);
+  io::open(PRINT_FILE, "MAP2.OUT", io::Status::new_file);
   station(3, 0, 0, -100.0f);
   CONTUR2(*blocks, 3, 1, 11, 21, V, 1.0f, 10.3f);
-  io::close(7);
+  io::close(PRINT_FILE);
   r = records_of(read_bytes("MAP2.OUT"));
   ASSERT_EQ(r.size(), 13u);
   EXPECT_EQ(r[3].substr(10, 3), "M  ");
@@ -212,8 +213,8 @@ TEST(PrintedThenContourMap, ContourUsesThePrintPositionsAndTheNextMapRedrawsTheO
                              quorvan::testing::block({{1, 1}, {1, 11}, {1, 21}}) +
                              quorvan::testing::station("S1", 6, 11);
   write_bytes("TAPE71.DAT", layout);
-  io::open(14, "TAPE71.DAT", io::Status::old_file);
-  io::open(7, "MAP.OUT", io::Status::new_file);
+  io::open(MAP_LAYOUT, "TAPE71.DAT", io::Status::old_file);
+  io::open(PRINT_FILE, "MAP.OUT", io::Status::new_file);
 
   auto printmp = std::make_unique<PRINTMP>();
   StationIds ids{};
@@ -228,7 +229,7 @@ TEST(PrintedThenContourMap, ContourUsesThePrintPositionsAndTheNextMapRedrawsTheO
   (*printmp)(2, ids, V, title, marks, 5.2f);
   CONTUR2(printmp->blocks(), 2, 4, 11, 21, V, 1.0f, 1.0f);
   (*printmp)(2, ids, V, title, marks, 5.2f);
-  io::close(7);
+  io::close(PRINT_FILE);
 
   const std::vector<std::string> r = records_of(read_bytes("MAP.OUT"));
   // 2 + 11 printed, 2 + 11 contour, 2 + 11 printed.

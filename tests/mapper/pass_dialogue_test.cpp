@@ -9,6 +9,7 @@
 
 #include "io/run_errors.h"
 #include "io/statements.h"
+#include "mapper/unit_numbers.h"
 #include "tests/support/expected_console.h"
 #include "tests/support/in_process_dialogue.h"
 
@@ -143,13 +144,13 @@ TEST(PassDialogue, MapKindAndCount) {
                            letter(s.MAPORIG)}),
               k.flags)
         << k.answers;
-    EXPECT_EQ(s.RBASUNIT, k.rbasunit) << k.answers;
+    EXPECT_EQ(s.RBASUNIT.number(), k.rbasunit) << k.answers;
     if (k.rbasunit == 17) {
       EXPECT_EQ(s.BASFIL, "QUOREF.DAT");
       EXPECT_EQ(s.bases.NSAVFIL, 1);
       EXPECT_EQ(s.bases.SAVFIL[0], "QUOREF.DAT");
       FixedText<5> first;
-      d.run("", [&] { io::read(17, "(A5)", first); });
+      d.run("", [&] { io::read(base_file_unit(1), "(A5)", first); });
       EXPECT_EQ(first, " BASE");
     }
     const std::string prompt = "\r\nEnter the local file name.  (QUOREF.DAT) ";
@@ -207,14 +208,14 @@ TEST(PassDialogue, ListedBaseFileIsChosenByNameAndRewound) {
   s.bases.NSAVFIL = 1;
   FixedText<6> record;
   d.run("", [&] {
-    io::open(17, "SAVED.DAT", io::Status::old_file);
-    io::read(17, "(A6)", record);
+    io::open(base_file_unit(1), "SAVED.DAT", io::Status::old_file);
+    io::read(base_file_unit(1), "(A6)", record);
   });
   const std::string out =
       d.run("\n\ny\nOTHER\nSAVED.DAT\n\n\n\n\n", [&] { INPUT1(s, memory); });
-  EXPECT_EQ(s.RBASUNIT, 17);
+  EXPECT_EQ(s.RBASUNIT.number(), 17);
   EXPECT_EQ(s.NMAPS, 1);
-  d.run("", [&] { io::read(17, "(A6)", record); });
+  d.run("", [&] { io::read(base_file_unit(1), "(A6)", record); });
   EXPECT_EQ(record, "FIRST ");
   const std::string listed = shown(testing::base_file_question() +
                                    Lines{"You have saved FILE SAVED.DAT           ",

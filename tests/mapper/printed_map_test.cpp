@@ -9,6 +9,7 @@
 
 #include "io/run_errors.h"
 #include "io/statements.h"
+#include "mapper/unit_numbers.h"
 #include "tests/support/print_file.h"
 #include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
@@ -47,8 +48,8 @@ class PrintedMapTest : public ::testing::Test {
   PrintedMapTest() { marks.fill(no_mark()); }
   void layout(const std::string& bytes) {
     write_bytes("TAPE71.DAT", bytes);
-    io::open(14, "TAPE71.DAT", io::Status::old_file);
-    io::open(7, "MAP.OUT", io::Status::new_file);
+    io::open(MAP_LAYOUT, "TAPE71.DAT", io::Status::old_file);
+    io::open(PRINT_FILE, "MAP.OUT", io::Status::new_file);
   }
   void print(int nosta, float fmtcode = 5.2f) {
     (*printmp)(nosta, ids, V, title, marks, fmtcode);
@@ -59,7 +60,7 @@ class PrintedMapTest : public ::testing::Test {
   }
   // The records of the map output file so far.
   std::vector<std::string> records() {
-    io::close(7);
+    io::close(PRINT_FILE);
     return records_of(read_bytes("MAP.OUT"));
   }
 
@@ -104,7 +105,7 @@ TEST_F(PrintedMapTest, ValueTextStandsOnItsStationColumn) {
     EXPECT_EQ(r[3], "     " + row(50, {{c.first, c.text}}));
     EXPECT_EQ(p.blocks().STALOC.STALIN[0], 2);
     EXPECT_EQ(p.blocks().STALOC.STACOL[0], 40);
-    io::close(14);
+    io::close(MAP_LAYOUT);
   }
 }
 
@@ -133,7 +134,7 @@ TEST_F(PrintedMapTest, NinetySixStationsGetTheReconstructionsCredit) {
   for (int n : {96, 77}) {
     console_of([&] { print(n); });  // every station lacks a record
     EXPECT_EQ(records().front(), reconstructions_credit) << n;
-    io::open(7, "MAP.OUT", io::Status::old_file);
+    io::open(PRINT_FILE, "MAP.OUT", io::Status::old_file);
   }
 }
 
@@ -232,7 +233,7 @@ TEST_F(PrintedMapTest, WhatTheGridKeepsBetweenMaps) {
     EXPECT_EQ(r[8], "     " + row(50, {{40, c.second2}}));
     EXPECT_EQ(r[10], "     " + row(50, {{1, c.third1}}));
     EXPECT_EQ(r[11], "     " + row(50, {{40, c.third2}}));
-    io::close(14);
+    io::close(MAP_LAYOUT);
   }
 }
 
@@ -310,8 +311,8 @@ TEST_F(PrintedMapTest, LayoutFilesThatCannotBePrinted) {
       EXPECT_EQ(e.routine(), "PRINTMP");
       EXPECT_NE(error_message(e.number()), error_message(0));
     }
-    io::close(7);
-    io::close(14);
+    io::close(PRINT_FILE);
+    io::close(MAP_LAYOUT);
   }
 }
 

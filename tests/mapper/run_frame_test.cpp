@@ -17,6 +17,7 @@
 #include "io/records.h"
 #include "io/run_errors.h"
 #include "io/statements.h"
+#include "mapper/unit_numbers.h"
 #include "platform/run_end.h"
 #include "tests/support/memory_console.h"
 #include "tests/support/scoped_env.h"
@@ -34,8 +35,8 @@ using quorvan::testing::TempDir;
 using quorvan::testing::write_bytes;
 
 void open_log() {
-  io::open(15, "", io::Status::scratch);
-  io::unit_sink(15).put("LOG LINE", true);
+  io::open(RUN_LOG, "", io::Status::scratch);
+  io::unit_sink(RUN_LOG).put("LOG LINE", true);
 }
 
 void show(std::string_view record) { io::console_sink().put(record, true); }
@@ -79,7 +80,7 @@ void body(std::string_view mode) {
     return;
   }
   if (mode == "fault") throw std::logic_error("probe fault");
-  if (mode == "transfer") io::context().units().sink(8).put("NOT CONNECTED", true);
+  if (mode == "transfer") io::context().units().sink(io::Unit{8}).put("NOT CONNECTED", true);
   if (mode == "unknown") throw 42;
   throw RunStop("UNKNOWN MODE");
 }

@@ -6,6 +6,8 @@
 
 #include "io/run_errors.h"
 #include "io/statements.h"
+#include "io/units.h"
+#include "mapper/unit_numbers.h"
 #include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/statements.h"
+#include "mapper/unit_numbers.h"
 #include "tests/support/memory_console.h"
 #include "tests/support/print_file.h"
 #include "tests/support/temp_dir.h"
@@ -69,9 +70,9 @@ class YearLinesTest : public ::testing::Test {
  protected:
   Records lines(const YearLines& y) {
     std::filesystem::remove("LINES");
-    io::open(16, "LINES", io::Status::new_file);
-    write_year_lines(16, y);
-    io::close(16);
+    io::open(DATA_FILE, "LINES", io::Status::new_file);
+    write_year_lines(DATA_FILE, y);
+    io::close(DATA_FILE);
     return records_of(read_bytes("LINES"));
   }
   TempDir dir;

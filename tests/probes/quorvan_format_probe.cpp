@@ -310,7 +310,7 @@ Statement parse_statement(std::string_view line) {
   return s;
 }
 
-constexpr int file_unit = 10;
+constexpr io::Unit file_unit{10};
 constexpr std::string_view file_name = "DATA";
 
 // 0 when the statements of `body` end well, else the error number
