@@ -167,7 +167,7 @@ void read_text(std::string_view s, std::int64_t width, unsigned char* item, std:
     item[j] = static_cast<unsigned char>(width < n && j >= width ? ' ' : at(first + j));
 }
 
-void read_hex(std::string_view s, std::int64_t blanks, const Modes& modes, const Item& item,
+void read_hex(std::string_view s, std::int64_t blanks, const Modes& modes, const InputItem& item,
               unsigned char* bytes) {
   std::string digits;
   for (const char c : s) {
@@ -194,14 +194,14 @@ void read_hex(std::string_view s, std::int64_t blanks, const Modes& modes, const
 }
 
 template <class T>
-void store(const Item& item, std::size_t index, T v) {
+void store(const InputItem& item, std::size_t index, T v) {
   std::memcpy(item.element(index), &v, sizeof v);
 }
 
 }  // namespace
 
 void edit_input(const DataEdit& edit, std::string_view chars, std::int64_t blanks,
-                const Modes& modes, const Item& item, std::size_t index) {
+                const Modes& modes, const InputItem& item, std::size_t index) {
   if (const int error = kind_mismatch(edit, item.kind)) throw TransferError{error};
   switch (edit.letter) {
     case 'I':
@@ -220,7 +220,7 @@ void edit_input(const DataEdit& edit, std::string_view chars, std::int64_t blank
       read_hex(chars, blanks, modes, item, item.element(index));
       return;
     default:  // A
-      read_text(chars, field_width(edit, item), item.element(index), item.size);
+      read_text(chars, field_width(edit, item.size), item.element(index), item.size);
   }
 }
 

@@ -15,6 +15,6 @@ namespace quorvan::io {
 // the record holds) followed by `blanks` columns past the record's end.
 // Throws TransferError for a field the descriptor cannot read.
 void edit_input(const DataEdit& edit, std::string_view chars, std::int64_t blanks,
-                const Modes& modes, const Item& item, std::size_t index);
+                const Modes& modes, const InputItem& item, std::size_t index);
 
 }  // namespace quorvan::io

@@ -127,18 +127,18 @@ std::string general(float v, const DataEdit& edit, std::int64_t width, const Mod
 }
 
 // The item's bytes in storage order.
-std::string_view bytes_of(const Item& item, std::size_t index) {
+std::string_view bytes_of(const OutputItem& item, std::size_t index) {
   return {reinterpret_cast<const char*>(item.element(index)), item.size};
 }
 
-std::string text_field(const Item& item, std::size_t index, std::int64_t width) {
+std::string text_field(const OutputItem& item, std::size_t index, std::int64_t width) {
   const std::string_view bytes = bytes_of(item, index);
   const auto w = static_cast<std::size_t>(width);
   if (w > bytes.size()) return std::string(w - bytes.size(), ' ') + std::string(bytes);
   return std::string(bytes.substr(0, w));
 }
 
-std::string hex_field(const Item& item, std::size_t index, std::int64_t width) {
+std::string hex_field(const OutputItem& item, std::size_t index, std::int64_t width) {
   std::string bytes(bytes_of(item, index));
   // Numbers show their most significant byte first.
   if (item.kind != ItemKind::text && std::endian::native == std::endian::little)
@@ -159,7 +159,7 @@ std::string hex_field(const Item& item, std::size_t index, std::int64_t width) {
 }
 
 template <class T>
-T value_of(const Item& item, std::size_t index) {
+T value_of(const OutputItem& item, std::size_t index) {
   T v;
   std::memcpy(&v, item.element(index), sizeof v);
   return v;
@@ -168,7 +168,7 @@ T value_of(const Item& item, std::size_t index) {
 }  // namespace
 
 std::string edit_output(const DataEdit& edit, std::int64_t width, const Modes& modes,
-                        const Item& item, std::size_t index) {
+                        const OutputItem& item, std::size_t index) {
   if (const int error = kind_mismatch(edit, item.kind)) throw TransferError{error};
   switch (edit.letter) {
     case 'I':

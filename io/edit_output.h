@@ -14,6 +14,6 @@ namespace quorvan::io {
 // The `width` characters of the field for element `index` of `item`.
 // Throws TransferError when the descriptor cannot edit the item's kind.
 std::string edit_output(const DataEdit& edit, std::int64_t width, const Modes& modes,
-                        const Item& item, std::size_t index);
+                        const OutputItem& item, std::size_t index);
 
 }  // namespace quorvan::io

@@ -89,10 +89,11 @@ inline int kind_mismatch(const DataEdit& edit, ItemKind kind) {
   }
 }
 
-// The width of a field: A alone takes the item's length, Z alone twice it.
-inline std::int64_t field_width(const DataEdit& edit, const Item& item) {
+// The width of a field: A alone takes the length of the item's elements,
+// Z alone twice it.
+inline std::int64_t field_width(const DataEdit& edit, std::size_t item_size) {
   if (edit.width != DataEdit::none) return edit.width;
-  const auto len = static_cast<std::int64_t>(item.size);
+  const auto len = static_cast<std::int64_t>(item_size);
   return edit.letter == 'Z' ? 2 * len : len;
 }
 

@@ -30,8 +30,8 @@ class OutputRecord final : public RecordActions {
   explicit OutputRecord(RecordSink& sink)
       : sink_(sink), capacity_(static_cast<std::int64_t>(sink.capacity())) {}
 
-  void field(const DataEdit& edit, const Modes& modes, const Item& item, std::size_t index) {
-    const std::int64_t width = field_width(edit, item);
+  void field(const DataEdit& edit, const Modes& modes, const OutputItem& item, std::size_t index) {
+    const std::int64_t width = field_width(edit, item.size);
     if (position_ >= capacity_) throw TransferError{ioerr::position_past_record};
     if (position_ + width > capacity_) throw TransferError{ioerr::field_past_record};
     place(edit_output(edit, width, modes, item, index));
@@ -86,8 +86,8 @@ class InputRecord final : public RecordActions {
  public:
   explicit InputRecord(RecordSource& source) : source_(source) { next_record(); }
 
-  void field(const DataEdit& edit, const Modes& modes, const Item& item, std::size_t index) {
-    const std::int64_t width = field_width(edit, item);
+  void field(const DataEdit& edit, const Modes& modes, const InputItem& item, std::size_t index) {
+    const std::int64_t width = field_width(edit, item.size);
     const auto size = static_cast<std::int64_t>(chars_.size());
     std::string_view present;
     if (position_ < size)
@@ -124,7 +124,7 @@ class InputRecord final : public RecordActions {
   std::int64_t position_ = 0;
 };
 
-template <class Record>
+template <class Record, class Item>
 void transfer(const Format& format, std::span<const Item> items, Record& record) {
   FormatControl control(format, record);
   for (const Item& item : items)
@@ -134,7 +134,7 @@ void transfer(const Format& format, std::span<const Item> items, Record& record)
 
 }  // namespace
 
-void write_records(const Format& format, std::span<const Item> items, RecordSink& sink) {
+void write_records(const Format& format, std::span<const OutputItem> items, RecordSink& sink) {
   try {
     OutputRecord record(sink);
     transfer(format, items, record);
@@ -146,7 +146,7 @@ void write_records(const Format& format, std::span<const Item> items, RecordSink
   sink.end_statement();
 }
 
-void read_records(const Format& format, std::span<const Item> items, RecordSource& source) {
+void read_records(const Format& format, std::span<const InputItem> items, RecordSource& source) {
   // The rest of the last record is left unread: the next statement starts
   // with the next record.
   InputRecord record(source);

@@ -16,12 +16,12 @@ namespace quorvan::io {
 // Edits the items under the format into records of `sink`. Records already
 // finished stay written when an error stops the statement; the record being
 // built is dropped.
-void write_records(const Format& format, std::span<const Item> items, RecordSink& sink);
+void write_records(const Format& format, std::span<const OutputItem> items, RecordSink& sink);
 
 // Reads the items under the format from records of `source`; items read
 // before an error keep their values. End of file throws
 // TransferError{ioerr::end_of_file}.
-void read_records(const Format& format, std::span<const Item> items, RecordSource& source);
+void read_records(const Format& format, std::span<const InputItem> items, RecordSource& source);
 
 // Runs a statement: an error or end of file becomes its outcome when the
 // statement has that exit, else IoError at the statement's place.

@@ -1,8 +1,11 @@
 // Items of an input or output list: each a view of one value or of an array
-// of values in storage, as the format-text interpreter edits them.
+// of values in storage, as the format-text interpreter edits them. An output
+// item views its values as constant; an input item can only be made from
+// storage that may be written, so a read into a constant does not compile.
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,25 +24,32 @@ struct Logical {
 };
 
 // `count` elements of `size` bytes each, `stride` bytes apart, starting at
-// `data`. Output never writes through `data`.
-struct Item {
+// `data`; the elements may be written through only when `Writable`.
+template <bool Writable>
+struct ItemView {
+  using Byte = std::conditional_t<Writable, unsigned char, const unsigned char>;
+
   ItemKind kind;
-  void* data;
+  std::conditional_t<Writable, void*, const void*> data;
   std::size_t size;
   std::size_t count = 1;
   std::size_t stride = 0;  // 0: elements are contiguous (stride == size)
 
   std::size_t step() const { return stride == 0 ? size : stride; }
-  unsigned char* element(std::size_t i) const {
-    return static_cast<unsigned char*>(data) + i * step();
+  Byte* element(std::size_t i) const { return static_cast<Byte*>(data) + i * step(); }
+
+  // What may be read into may also be written out.
+  operator ItemView<false>() const  // NOLINT(google-explicit-constructor)
+    requires Writable
+  {
+    return ItemView<false>{kind, data, size, count, stride};
   }
 };
 
+using OutputItem = ItemView<false>;
+using InputItem = ItemView<true>;
+
 namespace detail {
-template <class T>
-void* mut(const T* p) {
-  return const_cast<void*>(static_cast<const void*>(p));
-}
 template <class T>
 struct ElementItem;
 template <>
@@ -67,51 +77,77 @@ struct ElementItem<FixedText<N>> {
   static constexpr ItemKind kind = ItemKind::text;
   static constexpr std::size_t size = N;
 };
+
+// A type whose values are items: a whole number, real, logical or text.
+template <class T>
+concept Element = requires { ElementItem<std::remove_const_t<T>>::kind; };
+
+// The view of `n` elements of T at `p`, `stride` bytes apart; an input item
+// when T may be written.
+template <class T>
+auto view(T* p, std::size_t n, std::size_t stride = 0) {
+  using E = ElementItem<std::remove_const_t<T>>;
+  return ItemView<!std::is_const_v<T>>{E::kind, p, E::size, n, stride};
+}
 }  // namespace detail
 
 // One value.
-template <class T>
-Item item(const T& v) {
-  using E = detail::ElementItem<T>;
-  return Item{E::kind, detail::mut(&v), E::size};
+template <detail::Element T>
+auto item(T& v) {
+  return detail::view(&v, 1);
 }
-inline Item item(const Item& i) { return i; }
+template <detail::Element T>
+OutputItem item(const T& v) {
+  return detail::view(&v, 1);
+}
+inline InputItem item(const InputItem& i) { return i; }
+inline OutputItem item(const OutputItem& i) { return i; }
 
 // The first `n` elements of an array.
-template <class T>
-Item elements(std::span<const T> v, std::size_t n) {
-  using E = detail::ElementItem<T>;
-  return Item{E::kind, detail::mut(v.data()), E::size, n};
+template <detail::Element T>
+auto elements(std::span<T> v, std::size_t n) {
+  return detail::view(v.data(), n);
 }
-template <class T, std::size_t N>
-Item elements(const std::array<T, N>& v, std::size_t n = N) {
-  return elements(std::span<const T>(v), n);
+template <detail::Element T, std::size_t N>
+auto elements(std::array<T, N>& v, std::size_t n = N) {
+  return detail::view(v.data(), n);
 }
-template <class T, std::size_t N>
-Item item(const std::array<T, N>& v) {
+template <detail::Element T, std::size_t N>
+OutputItem elements(const std::array<T, N>& v, std::size_t n = N) {
+  return detail::view(v.data(), n);
+}
+template <detail::Element T, std::size_t N>
+auto item(std::array<T, N>& v) {
+  return elements(v, N);
+}
+template <detail::Element T, std::size_t N>
+OutputItem item(const std::array<T, N>& v) {
   return elements(v, N);
 }
 
 // `n` elements `stride` elements apart, starting at `first`.
-template <class T>
-Item strided(const T& first, std::size_t n, std::size_t stride_elements) {
-  using E = detail::ElementItem<T>;
-  return Item{E::kind, detail::mut(&first), E::size, n,
-              stride_elements * sizeof(T)};
+template <detail::Element T>
+auto strided(T& first, std::size_t n, std::size_t stride_elements) {
+  return detail::view(&first, n, stride_elements * sizeof(T));
 }
 
 // A text of any length held elsewhere.
-inline Item text(char* p, std::size_t len) {
-  return Item{ItemKind::text, p, len};
+inline InputItem text(char* p, std::size_t len) { return InputItem{ItemKind::text, p, len}; }
+inline OutputItem text(const char* p, std::size_t len) {
+  return OutputItem{ItemKind::text, p, len};
 }
-inline Item text(const char* p, std::size_t len) {
-  return Item{ItemKind::text, detail::mut(p), len};
-}
-inline Item item(std::string_view s) { return text(s.data(), s.size()); }
+inline OutputItem item(std::string_view s) { return text(s.data(), s.size()); }
 // A literal text item: its characters without the terminator.
 template <std::size_t N>
-Item item(const char (&s)[N]) {
+OutputItem item(const char (&s)[N]) {
   return text(s, N - 1);
 }
+
+// A value that a read can store into: writable storage of an item's type,
+// or an input item.
+template <class T>
+concept Readable = requires(T& v) {
+  { item(v) } -> std::same_as<InputItem>;
+};
 
 }  // namespace quorvan::io

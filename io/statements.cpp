@@ -18,7 +18,7 @@ struct Output {
   using Internal = InternalSink;
   static RecordSink& console() { return console_sink(); }
   static RecordSink& unit(Unit n) { return unit_sink(n); }
-  static void run(const Format& f, std::span<const Item> items, RecordSink& sink) {
+  static void run(const Format& f, std::span<const OutputItem> items, RecordSink& sink) {
     write_records(f, items, sink);
   }
 };
@@ -27,12 +27,12 @@ struct Input {
   using Internal = InternalSource;
   static RecordSource& console() { return console_source(); }
   static RecordSource& unit(Unit n) { return unit_source(n); }
-  static void run(const Format& f, std::span<const Item> items, RecordSource& source) {
+  static void run(const Format& f, std::span<const InputItem> items, RecordSource& source) {
     read_records(f, items, source);
   }
 };
 
-template <class Direction>
+template <class Direction, class Item>
 Outcome statement(Exits exits, const Target& target, const FormatText& fmt,
                   std::span<const Item> items) {
   return run_statement(exits, fmt.where, [&] {
@@ -52,17 +52,17 @@ Outcome statement(Exits exits, const Target& target, const FormatText& fmt,
 
 }  // namespace
 
-void write_items(const Target& to, const FormatText& fmt, std::span<const Item> items) {
+void write_items(const Target& to, const FormatText& fmt, std::span<const OutputItem> items) {
   (void)statement<Output>(Exits{}, to, fmt, items);
 }
 
 Outcome write_items(Exits exits, const Target& to, const FormatText& fmt,
-                    std::span<const Item> items) {
+                    std::span<const OutputItem> items) {
   return statement<Output>(exits, to, fmt, items);
 }
 
 Outcome read_items(Exits exits, const Target& from, const FormatText& fmt,
-                   std::span<const Item> items) {
+                   std::span<const InputItem> items) {
   return statement<Input>(exits, from, fmt, items);
 }
 

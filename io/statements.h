@@ -83,26 +83,26 @@ inline constexpr Exits err_end_exit{true, true};
 
 // The statements. Items are taken in list order; an array item is its
 // elements in storage order.
-void write_items(const Target& to, const FormatText& fmt, std::span<const Item> items);
+void write_items(const Target& to, const FormatText& fmt, std::span<const OutputItem> items);
 Outcome write_items(Exits exits, const Target& to, const FormatText& fmt,
-                    std::span<const Item> items);
+                    std::span<const OutputItem> items);
 Outcome read_items(Exits exits, const Target& from, const FormatText& fmt,
-                   std::span<const Item> items);
+                   std::span<const InputItem> items);
 
 template <class... Ts>
 void write(const Target& to, const FormatText& fmt, const Ts&... values) {
-  const std::array<Item, sizeof...(Ts)> items{item(values)...};
+  const std::array<OutputItem, sizeof...(Ts)> items{item(values)...};
   write_items(to, fmt, items);
 }
-template <class... Ts>
+template <Readable... Ts>
 void read(const Target& from, const FormatText& fmt, Ts&... values) {
-  const std::array<Item, sizeof...(Ts)> items{item(values)...};
+  const std::array<InputItem, sizeof...(Ts)> items{item(values)...};
   read_items(Exits{}, from, fmt, items);
 }
-template <class... Ts>
+template <Readable... Ts>
 [[nodiscard]] Outcome read(Exits exits, const Target& from, const FormatText& fmt,
                            Ts&... values) {
-  const std::array<Item, sizeof...(Ts)> items{item(values)...};
+  const std::array<InputItem, sizeof...(Ts)> items{item(values)...};
   return read_items(exits, from, fmt, items);
 }
 

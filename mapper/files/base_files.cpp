@@ -82,13 +82,13 @@ void read_years(io::Unit unit, const PassSettings& s, BaseSet& b) {
   }
   const std::size_t n = count(b.NBYRLST);
   const std::size_t on_first = std::min(n, count(FIRST_ENTRIES));
-  io::Item entries = io::elements(b.BYRLIST, on_first);
+  io::InputItem entries = io::elements(b.BYRLIST, on_first);
   io::read(io::internal(first), "(1X,I4,15X,I5,21I5)", b.NBASYRS, b.NBYRLST, entries);
   // After a 21st entry the writer's slash still started a record of its
   // own: reading no items passes over it.
   if (n >= count(FIRST_ENTRIES)) {
-    io::Item rest =
-        io::elements(std::span<const std::int32_t>(b.BYRLIST).subspan(on_first), n - on_first);
+    io::InputItem rest =
+        io::elements(std::span<std::int32_t>(b.BYRLIST).subspan(on_first), n - on_first);
     if (io::read(io::end_exit, unit, "(5X,25I5)", rest) == io::Outcome::end) stop_no_years(s);
   }
 }
@@ -162,8 +162,8 @@ void read_base_set(Run& run) {
             h.BLAST, h.BNYREC, h.BFMT1, h.BFMT2);
 
   const std::size_t n = stations_in_use(d.NOSTA);
-  io::Item means = io::elements(b.BASEV, n), sds = io::elements(b.BSD, n),
-           tvals = io::elements(b.BTVAL, n);
+  io::InputItem means = io::elements(b.BASEV, n), sds = io::elements(b.BSD, n),
+                tvals = io::elements(b.BTVAL, n);
   io::read(unit, h.BFMT1, means);
   io::read(unit, h.BFMT2, sds);
   io::read(unit, h.BFMT2, tvals);

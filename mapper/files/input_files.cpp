@@ -30,14 +30,16 @@ template <class... Ts>
   STOPJOB(PGMNAM, text, flag, RUN_LOG);
 }
 
-io::Item first_stations(const StationVector& v, std::int32_t NOSTA) {
+// An input item for a vector that may be written, else an output item.
+template <class Vector>
+auto first_stations(Vector& v, std::int32_t NOSTA) {
   return io::elements(v, stations_in_use(NOSTA));
 }
 
 // The 80-character record format as the eight ten-character items it is
 // read and echoed as.
-io::Item rfmt_words(FixedText<80>& RFMT) {
-  return io::Item{io::ItemKind::text, RFMT.data(), 10, 8};
+io::InputItem rfmt_words(FixedText<80>& RFMT) {
+  return io::InputItem{io::ItemKind::text, RFMT.data(), 10, 8};
 }
 
 void read_id_file(const PassSettings& s, InputData& d) {
@@ -79,8 +81,8 @@ void read_statistics_header(const PassSettings& s, InputData& d) {
 }
 
 void read_calibration_file(InputData& d) {
-  io::Item means = first_stations(d.XMEAN, d.NOSTA);
-  io::Item sds = first_stations(d.XSD, d.NOSTA);
+  io::InputItem means = first_stations(d.XMEAN, d.NOSTA);
+  io::InputItem sds = first_stations(d.XSD, d.NOSTA);
   io::read(CALIBRATION_FILE, "(1000(18F7.3,/))", means);
   io::read(CALIBRATION_FILE, "(1000(18F7.3,/))", sds);
   io::write(RUN_LOG, "(18X,'QUORVAN',1X,A6,I3,A1,1X,A9,I3,2I5,1X,A11,A12,A12)", d.SEASN6, d.NOSTA,
@@ -90,7 +92,7 @@ void read_calibration_file(InputData& d) {
 }
 
 void read_statistics_array(StationVector& v, std::int32_t NOSTA) {
-  io::Item values = first_stations(v, NOSTA);
+  io::InputItem values = first_stations(v, NOSTA);
   io::read(STATISTICS_FILE, "(10F8.3)", values);
 }
 
@@ -123,14 +125,14 @@ void read_statistics_arrays(Run& run) {
 }
 
 void read_data_file(InputData& d) {
-  io::Item rfmt = rfmt_words(d.RFMT);
+  io::InputItem rfmt = rfmt_words(d.RFMT);
   io::read(RECON_DATA_FILE, "(8X,I4,1X,I4,1X,I5,6X,I3,5X,A9,/2X,A6,//,10X,I4,/,8A10)", d.RENA,
            d.RENB, d.RENC, d.REND, d.RETXT1, d.RETXT2, d.RENE, rfmt);
   io::write(RUN_LOG, "(' INPUT FROM RECON DATA FILE ',A6,I5,2X,A9,I5,' CHRON',3I5,/,8A10)",
             d.RETXT2, d.REND, d.RETXT1, d.RENC, d.RENA, d.RENB, d.RENE, rfmt);
   // The year field is read and not looked at: group k fills row k.
   for (std::int32_t r = 1; r <= d.NYRREC; ++r) {
-    io::Item year_values = io::strided(d.RECON.at(r, 1), stations_in_use(d.NOSTA), MAXYRS);
+    io::InputItem year_values = io::strided(d.RECON.at(r, 1), stations_in_use(d.NOSTA), MAXYRS);
     io::read(RECON_DATA_FILE, d.RFMT, d.IYEAR, year_values);
   }
 }
@@ -148,7 +150,7 @@ void read_input_files(Run& run) {
 
   read_id_file(s, d);
   read_statistics_header(s, d);
-  io::Item ids = io::elements(d.IDS, stations_in_use(d.NOSTA));
+  io::InputItem ids = io::elements(d.IDS, stations_in_use(d.NOSTA));
   io::read(ID_FILE, "(12A10)", ids);
   read_calibration_file(d);
   build_calibration_words(d, run.titles);

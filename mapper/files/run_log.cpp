@@ -41,7 +41,7 @@ void log_map_number(std::int32_t MAPNO) {
 }
 
 void log_elements(const MapElements& elements) {
-  std::vector<io::Item> items{io::item(elements.NSUB)};
+  std::vector<io::OutputItem> items{io::item(elements.NSUB)};
   for (std::int32_t i = 0; i < elements.NSUB && i < MAXELEM; ++i) {
     items.push_back(io::item(elements.YRSTART[static_cast<std::size_t>(i)]));
     items.push_back(io::item(elements.YRLEN[static_cast<std::size_t>(i)]));

@@ -18,7 +18,7 @@ constexpr std::int32_t PRINTED_COLUMNS = 95;
 constexpr float T_VALUE_FORMAT = 5.1F;
 
 void write_values(const StationVector& V, std::int32_t NOSTA) {
-  const std::array<io::Item, 1> items{io::elements(V, stations_in_use(NOSTA))};
+  const std::array<io::OutputItem, 1> items{io::elements(V, stations_in_use(NOSTA))};
   io::write_items(DATA_FILE, "(13(8X,7F11.6,/),8X,5F11.6)", items);
 }
 

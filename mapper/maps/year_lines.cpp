@@ -36,7 +36,7 @@ namespace {
 
 void write_line(io::Unit unit, const io::FormatText& format, std::int32_t years,
                 std::span<const std::int32_t> list) {
-  const std::array<io::Item, 2> items{io::item(years), io::elements(list, list.size())};
+  const std::array<io::OutputItem, 2> items{io::item(years), io::elements(list, list.size())};
   io::write_items(unit, format, items);
 }
 

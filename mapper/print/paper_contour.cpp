@@ -35,7 +35,7 @@ void CONTUR2(PrintBlocks& blocks, std::int32_t NOSTA, std::int32_t NNEAR, std::i
     const char cr = '\r';
     std::array<char, 11> underline{};
     underline.fill('_');
-    std::array<io::Item, 24> legend{};
+    std::array<io::OutputItem, 24> legend{};
     std::size_t n = 0;
     legend[n++] = io::item(CLSBND[0]);
     for (int k = 2; k < NCLASS; ++k) {

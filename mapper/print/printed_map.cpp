@@ -76,7 +76,7 @@ void PRINTMP::print(std::int32_t NOSTA, const StationIds& IDS, const StationVect
       pos.STACOL[slot(i)] = C;
       // Read into cells of our own first: the text may reach past the grid.
       ValueCells text;
-      const std::array<io::Item, 1> cells{
+      const std::array<io::InputItem, 1> cells{
           io::elements(text, static_cast<std::size_t>(std::clamp(w, 0, MAXVALW)))};
       io::read_items(io::Exits{}, io::internal(VALTXT), CHRFMT, cells);
       const ValueCells placed =
@@ -107,7 +107,8 @@ void PRINTMP::print(std::int32_t NOSTA, const StationIds& IDS, const StationVect
 
 void PRINTMP::list_station(int L, int C, const StationId& id, float v, const ValueCells& cells,
                            int width, int& shown) {
-  const io::Item chars = io::elements(cells, static_cast<std::size_t>(std::clamp(width, 0, MAXVALW)));
+  const io::OutputItem chars =
+      io::elements(cells, static_cast<std::size_t>(std::clamp(width, 0, MAXVALW)));
   if (!LSTHALF_right_) {
     io::write(io::console, LSTFMT_, L, C, id, v, chars);
     shown = entry_shown(width);

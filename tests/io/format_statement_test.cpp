@@ -135,7 +135,7 @@ Output failed(int number) { return Output{{}, {}, number}; }
 Output output_of(std::string_view format, std::span<const std::int32_t> values) {
   MemorySink sink;
   Output out;
-  out.error = error_of([&] { write_records(parse_format(format), std::array<Item, 1>{elements(values, values.size())}, sink); });
+  out.error = error_of([&] { write_records(parse_format(format), std::array<OutputItem, 1>{elements(values, values.size())}, sink); });
   out.records = sink.records;
   out.unterminated = sink.unterminated;
   return out;
@@ -233,7 +233,7 @@ TEST_F(RepeatedGroupsWithoutItems, Input) {
       std::array<std::int32_t, 2> got{-1, -1};
       MemorySource source(c.file);
       EXPECT_EQ(error_of([&] {
-                  read_records(parse_format(format), std::array<Item, 1>{elements(got, c.items)}, source);
+                  read_records(parse_format(format), std::array<InputItem, 1>{elements(got, c.items)}, source);
                 }),
                 c.error)
           << format;
@@ -289,7 +289,7 @@ TEST(OutputRecords, CapacityErrors) {
   };
   for (const auto& c : cases) {
     MemorySink sink(c.capacity);
-    const std::array<Item, 1> one{item(7)};
+    const std::array<OutputItem, 1> one{item(7)};
     const auto items = c.format.find('I') == std::string_view::npos ? std::span(one).first(0) : std::span(one);
     EXPECT_EQ(error_of([&] { write_records(parse_format(c.format), items, sink); }), c.number)
         << c.format;
@@ -298,7 +298,7 @@ TEST(OutputRecords, CapacityErrors) {
   }
   // A record of exactly the capacity is fine.
   MemorySink sink(10);
-  write_records(parse_format("(6X,I4)"), std::array<Item, 1>{item(1930)}, sink);
+  write_records(parse_format("(6X,I4)"), std::array<OutputItem, 1>{item(1930)}, sink);
   EXPECT_EQ(sink.records, (Records{"      1930"}));
 }
 
@@ -309,7 +309,7 @@ TEST(OutputRecords, LegendAndPrinterCodes) {
   std::array<FixedText<1>, 12> symbol;
   for (std::size_t k = 0; k < 11; ++k) bound[k] = -2.5f + 0.5f * static_cast<float>(k);
   for (std::size_t k = 0; k < 12; ++k) symbol[k] = FixedText<1>(std::string(1, static_cast<char>('A' + k)));
-  std::vector<Item> items{item(bound[0])};
+  std::vector<OutputItem> items{item(bound[0])};
   for (std::size_t k = 1; k < 11; ++k) {
     items.push_back(item(symbol[k]));
     items.push_back(item(bound[k]));
@@ -374,12 +374,12 @@ TEST(InputRecords, SlashAfterTheLastItemPassesOverARecord) {
   const std::string full(126, '1');
   const Records file{full, full, "skipped", "next"};
   MemorySource source(file);
-  read_records(parse_format("(1000(18F7.3,/))"), std::array<Item, 1>{elements(v, 36)}, source);
+  read_records(parse_format("(1000(18F7.3,/))"), std::array<InputItem, 1>{elements(v, 36)}, source);
   EXPECT_EQ(source.records_read(), 3u);
   EXPECT_EQ(v[35], 1111.111f);
   // 96 values end inside the sixth record: the next F7.3 stops control.
   MemorySource six(Records(6, full));
-  read_records(parse_format("(1000(18F7.3,/))"), std::array<Item, 1>{elements(v, 96)}, six);
+  read_records(parse_format("(1000(18F7.3,/))"), std::array<InputItem, 1>{elements(v, 96)}, six);
   EXPECT_EQ(six.records_read(), 6u);
 }
 
@@ -404,28 +404,30 @@ TEST(InputRecords, LiteralsAndEndOfFile) {
 TEST(InternalRecords, WriteIntoATextVariable) {
   FixedText<10> word("XXXXXXXXXX");
   InternalSink years(internal(word));
-  write_records(parse_format("(I4,1H-,I4,1H )"), std::array<Item, 2>{item(1930), item(1959)}, years);
+  write_records(parse_format("(I4,1H-,I4,1H )"), std::array<OutputItem, 2>{item(1930), item(1959)},
+                years);
   EXPECT_EQ(word, "1930-1959 ");
 
   InternalSink padded(internal(word));
-  write_records(parse_format("(2X,I4,4X)"), std::array<Item, 1>{item(1930)}, padded);
+  write_records(parse_format("(2X,I4,4X)"), std::array<OutputItem, 1>{item(1930)}, padded);
   EXPECT_EQ(word, "  1930    ");
 
   InternalSink blanked(internal(word));
-  write_records(parse_format("(I2)"), std::array<Item, 1>{item(5)}, blanked);
+  write_records(parse_format("(I2)"), std::array<OutputItem, 1>{item(5)}, blanked);
   EXPECT_EQ(word, " 5        ");
 
   // A format built at run time, then used.
   FixedText<8> built;
   InternalSink fmt(internal(built));
-  write_records(parse_format("(2H(F,I2,1H.,I2,1H))"), std::array<Item, 2>{item(5), item(2)}, fmt);
+  write_records(parse_format("(2H(F,I2,1H.,I2,1H))"), std::array<OutputItem, 2>{item(5), item(2)},
+                fmt);
   EXPECT_EQ(built, "(F 5. 2)");
   EXPECT_EQ(written(built.view(), 3.14159f), (Records{" 3.14"}));
 
   // Into the middle of a longer text.
   FixedText<15> map_line("(10X,     )    ");
   InternalSink middle(internal(map_line.data() + 5, 5));
-  write_records(parse_format("(I3,'A1')"), std::array<Item, 1>{item(95)}, middle);
+  write_records(parse_format("(I3,'A1')"), std::array<OutputItem, 1>{item(95)}, middle);
   EXPECT_EQ(map_line, "(10X, 95A1)    ");
 }
 
@@ -433,7 +435,7 @@ TEST(InternalRecords, ArrayOfTextsIsOneRecordPerElement) {
   std::array<FixedText<4>, 3> lines;
   lines.fill(FixedText<4>("old"));
   InternalSink sink(internal(lines));
-  write_records(parse_format("(A/A)"), std::array<Item, 2>{item("ab"), item("cd")}, sink);
+  write_records(parse_format("(A/A)"), std::array<OutputItem, 2>{item("ab"), item("cd")}, sink);
   EXPECT_EQ(lines[0], "ab  ");
   EXPECT_EQ(lines[1], "cd  ");
   EXPECT_EQ(lines[2], "    ");
@@ -441,12 +443,13 @@ TEST(InternalRecords, ArrayOfTextsIsOneRecordPerElement) {
   std::int32_t a = 0, b = 0, c = 0;
   lines = {FixedText<4>("  12"), FixedText<4>("  34"), FixedText<4>("  56")};
   InternalSource source(internal(lines));
-  read_records(parse_format("(I4)"), std::array<Item, 3>{item(a), item(b), item(c)}, source);
+  read_records(parse_format("(I4)"), std::array<InputItem, 3>{item(a), item(b), item(c)}, source);
   EXPECT_EQ(c, 56);
   InternalSource short_source(internal(lines));
-  const std::array<std::int32_t, 4> four{};
+  std::array<std::int32_t, 4> four{};
   EXPECT_EQ(error_of([&] {
-              read_records(parse_format("(I4)"), std::array<Item, 1>{item(four)}, short_source);
+              read_records(parse_format("(I4)"), std::array<InputItem, 1>{item(four)},
+                           short_source);
             }),
             ioerr::end_of_file);
 }
@@ -465,7 +468,7 @@ TEST(InternalRecords, OutputPastTheEndOfTheVariable) {
     FixedText<4> word;
     InternalSink sink(internal(word));
     const std::array<std::int32_t, 2> v{1, 2};
-    const std::array<Item, 1> items{elements(v, c.items)};
+    const std::array<OutputItem, 1> items{elements(v, c.items)};
     EXPECT_EQ(error_of([&] { write_records(parse_format(c.format), items, sink); }), c.number)
         << c.format;
   }

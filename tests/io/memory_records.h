@@ -54,7 +54,7 @@ class MemorySource final : public RecordSource {
 template <class... Ts>
 std::vector<std::string> written(std::string_view format, const Ts&... values) {
   MemorySink sink;
-  const std::array<Item, sizeof...(Ts)> items{item(values)...};
+  const std::array<OutputItem, sizeof...(Ts)> items{item(values)...};
   write_records(parse_format(format), items, sink);
   return sink.records;
 }
@@ -74,7 +74,7 @@ int error_of(Body&& body) {
 template <class... Ts>
 void read_from(std::vector<std::string> records, std::string_view format, Ts&... values) {
   MemorySource source(std::move(records));
-  const std::array<Item, sizeof...(Ts)> items{item(values)...};
+  const std::array<InputItem, sizeof...(Ts)> items{item(values)...};
   read_records(parse_format(format), items, source);
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <concepts>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "io/fixed_text.h"
@@ -21,6 +23,23 @@ using quorvan::testing::write_bytes;
 
 constexpr Unit out_unit{31};
 constexpr Unit in_unit{32};
+
+// A read stores only into storage that may be written: reading into a
+// constant, or through a view made from one, does not compile.
+template <class T>
+concept ReadsInto = requires(T& v) { io::read(in_unit, "(A4)", v); };
+template <class T>
+concept ReadsThroughView = requires(T& v) {
+  { elements(v, 1) } -> std::same_as<InputItem>;
+  { strided(v[0], 1, 1) } -> std::same_as<InputItem>;
+};
+static_assert(ReadsInto<std::int32_t> && !ReadsInto<const std::int32_t>);
+static_assert(ReadsInto<FixedText<4>> && !ReadsInto<const FixedText<4>>);
+static_assert(ReadsInto<std::array<float, 3>> && !ReadsInto<const std::array<float, 3>>);
+static_assert(ReadsInto<InputItem> && !ReadsInto<OutputItem>);
+static_assert(ReadsThroughView<std::array<float, 3>>);
+static_assert(!ReadsThroughView<const std::array<float, 3>>);
+static_assert(!ReadsThroughView<std::span<const float>>);
 
 class FileStatements : public ::testing::Test {
  protected:

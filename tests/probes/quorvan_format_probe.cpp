@@ -349,7 +349,7 @@ void put_bytes(const fs::path& path, std::string_view bytes) {
 // items filled with `fill` first.
 Run execute_here(const Statement& s, char fill) {
   std::vector<std::string> storage;
-  std::vector<io::Item> items;
+  std::vector<io::InputItem> items;
   storage.reserve(s.items.size());
   for (const ItemSpec& spec : s.items) {
     std::string& element = storage.emplace_back();
@@ -359,7 +359,7 @@ Run execute_here(const Statement& s, char fill) {
                               : spec.kind == Kind::logical ? io::ItemKind::logical
                               : spec.kind == Kind::text    ? io::ItemKind::text
                                                            : io::ItemKind::integer;
-    items.push_back(io::Item{kind, element.data(), spec.size, spec.count});
+    items.push_back(io::InputItem{kind, element.data(), spec.size, spec.count});
   }
   std::string variable = s.variable;
 
@@ -379,7 +379,8 @@ Run execute_here(const Statement& s, char fill) {
     } else if (s.format == "*") {
       io::read_list();
     } else if (s.direction == Direction::write) {
-      io::write_items(target, std::string_view(s.format), items);
+      const std::vector<io::OutputItem> written(items.begin(), items.end());
+      io::write_items(target, std::string_view(s.format), written);
     } else {
       io::read_items(io::Exits{}, target, std::string_view(s.format), items);
     }
