@@ -14,7 +14,7 @@ namespace quorvan::io {
 
 namespace {
 
-[[noreturn]] void fail(int number) { throw TransferError{number}; }
+[[noreturn]] void fail(ErrorNumber number) { throw TransferError{number}; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -30,8 +30,9 @@ std::int32_t read_integer(std::string_view s, std::int64_t blanks, const Modes& 
   if (s[i] == '+' || s[i] == '-') {
     negative = s[i] == '-';
     ++i;
-    if (i == s.size()) fail(blanks == 0 ? ioerr::sign_at_field_end : ioerr::bad_integer_char);
-    if (!is_digit(s[i])) fail(ioerr::bad_integer_char);
+    if (i == s.size())
+      fail(blanks == 0 ? ErrorNumber::sign_at_field_end : ErrorNumber::bad_integer_char);
+    if (!is_digit(s[i])) fail(ErrorNumber::bad_integer_char);
   }
   constexpr std::int64_t beyond = std::int64_t{1} << 32;
   std::int64_t value = 0;
@@ -42,14 +43,14 @@ std::int32_t read_integer(std::string_view s, std::int64_t blanks, const Modes& 
     } else if (s[i] == ' ') {
       if (modes.blank_zero) append(0);
     } else {
-      fail(ioerr::bad_integer_char);
+      fail(ErrorNumber::bad_integer_char);
     }
   }
   // Columns past the record's end are blanks too; ten zeros already take
   // any non-zero value out of range.
   if (modes.blank_zero && value != 0)
     for (std::int64_t n = std::min<std::int64_t>(blanks, 10); n > 0; --n) append(0);
-  if (value > (negative ? beyond / 2 : beyond / 2 - 1)) fail(ioerr::integer_overflow);
+  if (value > (negative ? beyond / 2 : beyond / 2 - 1)) fail(ErrorNumber::integer_overflow);
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
@@ -99,7 +100,7 @@ float read_real(std::string_view s, std::int64_t blanks, std::int64_t decimals,
       exponent_found = true;
       break;
     } else {
-      fail(ioerr::bad_real_char);
+      fail(ErrorNumber::bad_real_char);
     }
   }
 
@@ -119,10 +120,10 @@ float read_real(std::string_view s, std::int64_t blanks, std::int64_t decimals,
       } else if (s[i] == ' ') {
         if (modes.blank_zero && exponent_digit) append(0);
       } else {
-        fail(ioerr::bad_real_char);
+        fail(ErrorNumber::bad_real_char);
       }
     }
-    if (!exponent_digit) fail(ioerr::bad_real_char);
+    if (!exponent_digit) fail(ErrorNumber::bad_real_char);
     if (modes.blank_zero && exponent != 0)
       for (std::int64_t n = std::min<std::int64_t>(blanks, 6); n > 0; --n) append(0);
     if (exponent_negative) exponent = -exponent;
@@ -132,7 +133,7 @@ float read_real(std::string_view s, std::int64_t blanks, std::int64_t decimals,
     if (!m.point && !m.digits.empty()) m.scale10 += blanks;
   }
   // A point alone is how a narrow F field shows 0.
-  if (!m.any_digit && !m.point) fail(ioerr::bad_real_char);
+  if (!m.any_digit && !m.point) fail(ErrorNumber::bad_real_char);
   if (m.digits.empty()) return negative ? -0.0f : 0.0f;
 
   if (!m.point) m.scale10 -= decimals;
@@ -153,7 +154,7 @@ bool read_logical(std::string_view s) {
     if (s[i] == 'T' || s[i] == 't') return true;
     if (s[i] == 'F' || s[i] == 'f') return false;
   }
-  fail(ioerr::bad_logical);
+  fail(ErrorNumber::bad_logical);
 }
 
 void read_text(std::string_view s, std::int64_t width, unsigned char* item, std::size_t len) {
@@ -176,7 +177,7 @@ void read_hex(std::string_view s, std::int64_t blanks, const Modes& modes, const
     } else if (c == ' ') {
       if (modes.blank_zero) digits += '0';
     } else {
-      fail(ioerr::bad_integer_char);
+      fail(ErrorNumber::bad_integer_char);
     }
   }
   const std::size_t wanted = 2 * item.size;
@@ -202,7 +203,7 @@ void store(const InputItem& item, std::size_t index, T v) {
 
 void edit_input(const DataEdit& edit, std::string_view chars, std::int64_t blanks,
                 const Modes& modes, const InputItem& item, std::size_t index) {
-  if (const int error = kind_mismatch(edit, item.kind)) throw TransferError{error};
+  if (const auto error = kind_mismatch(edit, item.kind)) throw TransferError{*error};
   switch (edit.letter) {
     case 'I':
       store(item, index, read_integer(chars, blanks, modes));

@@ -169,7 +169,7 @@ T value_of(const OutputItem& item, std::size_t index) {
 
 std::string edit_output(const DataEdit& edit, std::int64_t width, const Modes& modes,
                         const OutputItem& item, std::size_t index) {
-  if (const int error = kind_mismatch(edit, item.kind)) throw TransferError{error};
+  if (const auto error = kind_mismatch(edit, item.kind)) throw TransferError{*error};
   switch (edit.letter) {
     case 'I':
       return integer_field(value_of<std::int32_t>(item, index), edit, width, modes);

@@ -32,7 +32,7 @@ void FileUnit::open_first(platform::OpenMode mode) {
   }
   std::error_code ec;
   const bool gone = mode == platform::OpenMode::existing && !std::filesystem::exists(path_, ec);
-  throw TransferError{gone ? ioerr::open_old_missing : ioerr::file_refused,
+  throw TransferError{gone ? ErrorNumber::open_old_missing : ErrorNumber::file_refused,
                       file_description(name_, path_)};
 }
 
@@ -40,14 +40,14 @@ void FileUnit::put(std::string_view record, bool terminated) {
   open_for_write();
   std::string bytes(record);
   if (terminated) bytes.append("\r\n");
-  if (!file_.write_at(position_, bytes)) throw TransferError{ioerr::file_refused};
+  if (!file_.write_at(position_, bytes)) throw TransferError{ErrorNumber::file_refused};
   position_ += bytes.size();
 }
 
 bool FileUnit::fill(std::uint64_t at, std::string& chunk) {
   chunk.resize(chunk_size);
   const auto n = file_.read_at(at, chunk);
-  if (!n) throw TransferError{ioerr::file_refused};
+  if (!n) throw TransferError{ErrorNumber::file_refused};
   chunk.resize(*n);
   return *n > 0;
 }
@@ -67,7 +67,7 @@ RecordStatus FileUnit::get(std::string& record) {
     if (i == chunk.size()) {
       chunk_at += chunk.size();
       i = 0;
-      if (!fill(chunk_at, chunk)) throw TransferError{ioerr::no_line_end};
+      if (!fill(chunk_at, chunk)) throw TransferError{ErrorNumber::no_line_end};
     }
     const char c = chunk[i];
     if (pending_cr && c == '\n') {
@@ -85,7 +85,7 @@ RecordStatus FileUnit::get(std::string& record) {
       ++length;
     }
   }
-  if (length > max_record) throw TransferError{ioerr::record_too_long};
+  if (length > max_record) throw TransferError{ErrorNumber::record_too_long};
   return RecordStatus::ok;
 }
 

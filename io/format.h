@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,16 +77,19 @@ Format parse_format(std::string_view text);
 // The parsed form of a text, parsed once and then shared.
 std::shared_ptr<const Format> cached_format(std::string_view text);
 
-// The error number when `edit` cannot edit an item of `kind`, else 0.
-inline int kind_mismatch(const DataEdit& edit, ItemKind kind) {
+// The error number when `edit` cannot edit an item of `kind`.
+inline std::optional<ErrorNumber> kind_mismatch(const DataEdit& edit, ItemKind kind) {
+  const auto unless = [](bool fits, ErrorNumber number) {
+    return fits ? std::nullopt : std::optional(number);
+  };
   switch (edit.letter) {
-    case 'I': return kind == ItemKind::integer ? 0 : ioerr::i_not_integer;
-    case 'L': return kind == ItemKind::logical ? 0 : ioerr::l_not_logical;
+    case 'I': return unless(kind == ItemKind::integer, ErrorNumber::i_not_integer);
+    case 'L': return unless(kind == ItemKind::logical, ErrorNumber::l_not_logical);
     case 'F':
     case 'E':
     case 'D':
-    case 'G': return kind == ItemKind::real ? 0 : ioerr::f_not_real;
-    default: return 0;  // A and Z take any item
+    case 'G': return unless(kind == ItemKind::real, ErrorNumber::f_not_real);
+    default: return std::nullopt;  // A and Z take any item
   }
 }
 

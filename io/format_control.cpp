@@ -141,7 +141,7 @@ const DataEdit* FormatControl::advance(bool item_waiting) {
         if (!item_waiting) return nullptr;
         // Without a data edit descriptor to come back to, the items could
         // never be taken.
-        if (!format_.reversion_has_data) throw TransferError{ioerr::no_data_edit};
+        if (!format_.reversion_has_data) throw TransferError{ErrorNumber::no_data_edit};
         record_.next_record();
         frames_.clear();
         at_ = format_.reversion;

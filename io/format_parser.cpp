@@ -18,7 +18,7 @@ namespace {
 // that an absurd count still reaches the position-range check.
 constexpr std::int64_t number_limit = std::int64_t{1} << 40;
 
-[[noreturn]] void fail(int number) { throw TransferError{number}; }
+[[noreturn]] void fail(ErrorNumber number) { throw TransferError{number}; }
 
 constexpr int end_of_text = -1;
 
@@ -51,13 +51,13 @@ class Lexer {
   }
   std::int64_t required_number() {
     auto n = number();
-    if (!n) fail(ioerr::bad_format_char);
+    if (!n) fail(ErrorNumber::bad_format_char);
     return *n;
   }
 
   // The next `n` characters exactly as they stand (nH).
   std::string raw(std::int64_t n) {
-    if (n > static_cast<std::int64_t>(s_.size() - i_)) fail(ioerr::missing_separator);
+    if (n > static_cast<std::int64_t>(s_.size() - i_)) fail(ErrorNumber::missing_separator);
     std::string out(s_.substr(i_, static_cast<std::size_t>(n)));
     i_ += static_cast<std::size_t>(n);
     return out;
@@ -67,7 +67,7 @@ class Lexer {
   std::string quoted() {
     std::string out;
     while (true) {
-      if (i_ >= s_.size()) fail(ioerr::missing_separator);
+      if (i_ >= s_.size()) fail(ErrorNumber::missing_separator);
       const char c = s_[i_++];
       if (c != '\'') {
         out += c;
@@ -101,27 +101,27 @@ DataEdit parse_data_edit(char letter, Lexer& lex) {
       if (lex.peek() == '.') {
         lex.take();
         e.digits = lex.required_number();
-        if (e.digits > e.width) fail(ioerr::min_digits_over_width);
+        if (e.digits > e.width) fail(ErrorNumber::min_digits_over_width);
       }
       return e;
     default:  // F, E, D, G
       break;
   }
   const auto w = lex.number();
-  if (lex.peek() != '.') fail(ioerr::decimals_missing);
+  if (lex.peek() != '.') fail(ErrorNumber::decimals_missing);
   lex.take();
   const auto d = lex.number();
-  if (!d) fail(ioerr::decimals_missing);
-  if (!w) fail(ioerr::bad_format_char);
+  if (!d) fail(ErrorNumber::decimals_missing);
+  if (!w) fail(ErrorNumber::bad_format_char);
   e.width = *w;
   e.digits = *d;
-  if (e.digits > e.width) fail(ioerr::decimals_over_width);
+  if (e.digits > e.width) fail(ErrorNumber::decimals_over_width);
   if ((letter == 'E' || letter == 'G') && lex.peek_upper() == 'E') {
     lex.take();
     // Without digits the "E" starts a new element, which needs a separator.
     e.exponent = lex.number().value_or(DataEdit::none);
-    if (e.exponent == DataEdit::none) fail(ioerr::missing_separator);
-    if (e.digits + e.exponent >= e.width) fail(ioerr::exponent_too_wide);
+    if (e.exponent == DataEdit::none) fail(ErrorNumber::missing_separator);
+    if (e.digits + e.exponent >= e.width) fail(ErrorNumber::exponent_too_wide);
   }
   return e;
 }
@@ -165,16 +165,16 @@ class Parser {
   explicit Parser(std::string_view text) : lex_(text) {}
 
   Format run() {
-    if (lex_.peek() != '(') fail(ioerr::no_open_paren);
+    if (lex_.peek() != '(') fail(ErrorNumber::no_open_paren);
     lex_.take();
     // After an element only a separator or ")" may follow; after "(", ",",
     // "/", ":", "\" and kP the next element may come at once.
     bool need_separator = false;
     while (true) {
       const int c = lex_.peek();
-      if (c == end_of_text) fail(ioerr::missing_separator);
+      if (c == end_of_text) fail(ErrorNumber::missing_separator);
       if (need_separator && c != ',' && c != '/' && c != ':' && c != '\\' && c != ')')
-        fail(ioerr::missing_separator);
+        fail(ErrorNumber::missing_separator);
       need_separator = true;
       switch (c) {
         case ',':
@@ -243,7 +243,7 @@ class Parser {
   }
 
   void scale_factor(std::int64_t k) {
-    if (lex_.peek_upper() != 'P') fail(ioerr::bad_letter_after_repeat);
+    if (lex_.peek_upper() != 'P') fail(ErrorNumber::bad_letter_after_repeat);
     lex_.take();
     emit(Op::scale, k);
   }
@@ -268,8 +268,8 @@ class Parser {
       lit.hollerith = true;
       return true;
     }
-    if (c != '(' && !is_data_letter(c)) fail(ioerr::bad_letter_after_repeat);
-    if (n == 0) fail(ioerr::zero_repeat);
+    if (c != '(' && !is_data_letter(c)) fail(ErrorNumber::bad_letter_after_repeat);
+    if (n == 0) fail(ErrorNumber::zero_repeat);
     lex_.take();
     if (c == '(') {
       open_group(n);
@@ -297,7 +297,7 @@ class Parser {
       }
       case 'B': {
         const char next = lex_.peek_upper();
-        if (next != 'N' && next != 'Z') fail(ioerr::bad_format_char);
+        if (next != 'N' && next != 'Z') fail(ErrorNumber::bad_format_char);
         lex_.take();
         emit(next == 'N' ? Op::blanks_null : Op::blanks_zero);
         return true;
@@ -309,7 +309,7 @@ class Parser {
         return true;
       }
       default:
-        fail(ioerr::bad_format_char);
+        fail(ErrorNumber::bad_format_char);
     }
   }
 

@@ -17,7 +17,7 @@ namespace {
 // Positions are 0-based columns; a column must stay a 32-bit whole number.
 std::int64_t checked(std::int64_t position) {
   if (position >= std::numeric_limits<std::int32_t>::max())
-    throw TransferError{ioerr::position_past_record};
+    throw TransferError{ErrorNumber::position_past_record};
   return position;
 }
 
@@ -32,14 +32,14 @@ class OutputRecord final : public RecordActions {
 
   void field(const DataEdit& edit, const Modes& modes, const OutputItem& item, std::size_t index) {
     const std::int64_t width = field_width(edit, item.size);
-    if (position_ >= capacity_) throw TransferError{ioerr::position_past_record};
-    if (position_ + width > capacity_) throw TransferError{ioerr::field_past_record};
+    if (position_ >= capacity_) throw TransferError{ErrorNumber::position_past_record};
+    if (position_ + width > capacity_) throw TransferError{ErrorNumber::field_past_record};
     place(edit_output(edit, width, modes, item, index));
   }
 
   void literal(const FormatElement& e) override {
     if (position_ + static_cast<std::int64_t>(e.text.size()) > capacity_ && !e.text.empty())
-      throw TransferError{ioerr::literal_past_record};
+      throw TransferError{ErrorNumber::literal_past_record};
     place(e.text);
   }
   void move(Op how, std::int64_t n) override {
@@ -66,7 +66,7 @@ class OutputRecord final : public RecordActions {
 
   void emit(bool terminated) {
     // Skips and tabs may run past the capacity without writing a field.
-    if (length_ > capacity_) throw TransferError{ioerr::field_past_record};
+    if (length_ > capacity_) throw TransferError{ErrorNumber::field_past_record};
     chars_.resize(static_cast<std::size_t>(length_), ' ');
     sink_.put(chars_, terminated);
     chars_.clear();
@@ -107,12 +107,13 @@ class InputRecord final : public RecordActions {
   }
 
   void literal(const FormatElement& e) override {
-    throw TransferError{e.hollerith ? ioerr::hollerith_on_input : ioerr::literal_on_input};
+    throw TransferError{e.hollerith ? ErrorNumber::hollerith_on_input
+                                    : ErrorNumber::literal_on_input};
   }
   void move(Op how, std::int64_t n) override { position_ = moved(position_, how, n); }
   void next_record() override {
     if (source_.get(chars_) == RecordStatus::end_of_file)
-      throw TransferError{ioerr::end_of_file};
+      throw TransferError{ErrorNumber::end_of_file};
     position_ = 0;
   }
   void unterminated() override {}

@@ -20,7 +20,7 @@ void write_records(const Format& format, std::span<const OutputItem> items, Reco
 
 // Reads the items under the format from records of `source`; items read
 // before an error keep their values. End of file throws
-// TransferError{ioerr::end_of_file}.
+// TransferError{ErrorNumber::end_of_file}.
 void read_records(const Format& format, std::span<const InputItem> items, RecordSource& source);
 
 // Runs a statement: an error or end of file becomes its outcome when the
@@ -31,8 +31,8 @@ Outcome run_statement(Exits exits, const std::source_location& where, Body&& bod
     body();
     return Outcome::ok;
   } catch (const TransferError& e) {
-    if (e.number == ioerr::end_of_file ? exits.end : exits.error)
-      return e.number == ioerr::end_of_file ? Outcome::end : Outcome::error;
+    if (e.number == ErrorNumber::end_of_file ? exits.end : exits.error)
+      return e.number == ErrorNumber::end_of_file ? Outcome::end : Outcome::error;
     throw IoError(e.number, where, {}, e.detail);
   }
 }

@@ -11,7 +11,7 @@ InternalSink::InternalSink(const Internal& variable) : variable_(variable) {
 }
 
 void InternalSink::put(std::string_view record, bool /*terminated*/) {
-  if (next_ >= variable_.records) throw TransferError{ioerr::position_past_record};
+  if (next_ >= variable_.records) throw TransferError{ErrorNumber::position_past_record};
   std::copy(record.begin(), record.end(), variable_.data + next_ * variable_.length);
   ++next_;
 }

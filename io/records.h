@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "io/run_errors.h"
 #include "io/unit.h"
 
 namespace quorvan::io {
@@ -18,12 +19,12 @@ namespace quorvan::io {
 // it into IoError at its own source location, or into its error or end exit.
 class TransferError : public std::exception {
  public:
-  explicit TransferError(int error_number, std::string concerns = {})
+  explicit TransferError(ErrorNumber error_number, std::string concerns = {})
       : number(error_number), detail(std::move(concerns)) {}
   // The message of the error number.
   const char* what() const noexcept override;
 
-  int number;
+  ErrorNumber number;
   std::string detail;  // as IoError's
 };
 

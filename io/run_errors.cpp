@@ -8,14 +8,15 @@ namespace quorvan {
 
 namespace {
 
-std::string what_text(int number, const std::source_location& where) {
-  return "run-time error " + std::to_string(number) + " at line " +
+std::string what_text(ErrorNumber number, const std::source_location& where) {
+  return "run-time error " + std::to_string(number_value(number)) + " at line " +
          std::to_string(where.line());
 }
 
 }  // namespace
 
-IoError::IoError(int number, std::source_location where, std::string routine, std::string detail)
+IoError::IoError(ErrorNumber number, std::source_location where, std::string routine,
+                 std::string detail)
     : std::runtime_error(what_text(number, where)),
       number_(number),
       where_(where),
@@ -50,48 +51,49 @@ std::string routine_name(const std::source_location& where) {
 // The messages are literals, so each view ends with a NUL.
 const char* io::TransferError::what() const noexcept { return error_message(number).data(); }
 
-std::string_view error_message(int number) {
+std::string_view error_message(ErrorNumber number) {
+  using enum ErrorNumber;
   switch (number) {
-    case ioerr::end_of_file: return "end of file encountered";
-    case ioerr::open_new_exists: return "file already exists (status NEW)";
-    case ioerr::open_new_no_name: return "status NEW needs a file name";
-    case ioerr::open_old_missing: return "file not found (status OLD)";
-    case ioerr::open_old_no_name: return "status OLD needs a file name";
-    case ioerr::open_scratch_named: return "a scratch file takes no name";
-    case ioerr::unit_not_connected: return "unit not connected to a file";
-    case ioerr::file_refused: return "the system refused the file operation";
-    case ioerr::literal_on_input: return "literal in a format used for input";
-    case ioerr::literal_past_record: return "literal runs past the end of the record";
-    case ioerr::exponent_too_wide: return "exponent and decimals do not fit the field width";
-    case ioerr::field_past_record: return "field runs past the end of the record";
-    case ioerr::decimals_over_width: return "more decimals than the field width";
-    case ioerr::min_digits_over_width: return "minimum digits exceed the field width";
-    case ioerr::hollerith_on_input: return "H descriptor in a format used for input";
-    case ioerr::decimals_missing: return "real descriptor without decimals";
-    case ioerr::bad_integer_char: return "invalid character in integer field";
-    case ioerr::bad_format_char: return "invalid character in format";
-    case ioerr::no_open_paren: return "format does not begin with a left parenthesis";
-    case ioerr::bad_logical: return "logical field holds neither T nor F";
-    case ioerr::bad_real_char: return "invalid character in real field";
-    case ioerr::bad_letter_after_repeat: return "invalid descriptor after repeat count";
-    case ioerr::i_not_integer: return "I descriptor for an item that is not an integer";
-    case ioerr::l_not_logical: return "L descriptor for an item that is not a logical";
-    case ioerr::f_not_real: return "real descriptor for an item that is not a real";
-    case ioerr::sign_at_field_end: return "sign at the end of an integer field";
-    case ioerr::integer_overflow: return "integer out of range";
-    case ioerr::position_past_record: return "position beyond the end of the record";
-    case ioerr::zero_repeat: return "repeat count of zero";
-    case ioerr::missing_separator: return "missing separator in format";
-    case ioerr::no_data_edit: return "no edit descriptor in format for the items left";
-    case ioerr::no_line_end: return "last line of the file has no line end";
-    case ioerr::record_too_long: return "record longer than 1024 characters";
-    case ioerr::layout_outline_unended:
+    case end_of_file: return "end of file encountered";
+    case open_new_exists: return "file already exists (status NEW)";
+    case open_new_no_name: return "status NEW needs a file name";
+    case open_old_missing: return "file not found (status OLD)";
+    case open_old_no_name: return "status OLD needs a file name";
+    case open_scratch_named: return "a scratch file takes no name";
+    case unit_not_connected: return "unit not connected to a file";
+    case file_refused: return "the system refused the file operation";
+    case literal_on_input: return "literal in a format used for input";
+    case literal_past_record: return "literal runs past the end of the record";
+    case exponent_too_wide: return "exponent and decimals do not fit the field width";
+    case field_past_record: return "field runs past the end of the record";
+    case decimals_over_width: return "more decimals than the field width";
+    case min_digits_over_width: return "minimum digits exceed the field width";
+    case hollerith_on_input: return "H descriptor in a format used for input";
+    case decimals_missing: return "real descriptor without decimals";
+    case bad_integer_char: return "invalid character in integer field";
+    case bad_format_char: return "invalid character in format";
+    case no_open_paren: return "format does not begin with a left parenthesis";
+    case bad_logical: return "logical field holds neither T nor F";
+    case bad_real_char: return "invalid character in real field";
+    case bad_letter_after_repeat: return "invalid descriptor after repeat count";
+    case i_not_integer: return "I descriptor for an item that is not an integer";
+    case l_not_logical: return "L descriptor for an item that is not a logical";
+    case f_not_real: return "real descriptor for an item that is not a real";
+    case sign_at_field_end: return "sign at the end of an integer field";
+    case integer_overflow: return "integer out of range";
+    case position_past_record: return "position beyond the end of the record";
+    case zero_repeat: return "repeat count of zero";
+    case missing_separator: return "missing separator in format";
+    case no_data_edit: return "no edit descriptor in format for the items left";
+    case no_line_end: return "last line of the file has no line end";
+    case record_too_long: return "record longer than 1024 characters";
+    case layout_outline_unended:
       return "map layout file: outline block has no end pair in 40 records";
-    case ioerr::layout_header_range:
+    case layout_header_range:
       return "map layout file: margin, lines or columns outside the print grid";
-    case ioerr::no_coprocessor: return "floating-point coprocessor not present";
-    default: return "input/output error";
+    case no_coprocessor: return "floating-point coprocessor not present";
   }
+  return "input/output error";
 }
 
 }  // namespace quorvan

@@ -4,6 +4,7 @@
 // error report and the exit status.
 #pragma once
 
+#include <cstdint>
 #include <source_location>
 #include <stdexcept>
 #include <string>
@@ -15,53 +16,59 @@ namespace quorvan {
 // is reported under its name.
 inline constexpr std::string_view MAIN_ROUTINE = "QUORVAN";
 
-// Error numbers of the format-text interpreter and the units.
-namespace ioerr {
-inline constexpr int end_of_file = -1;
-inline constexpr int open_new_exists = 2013;
-inline constexpr int open_new_no_name = 2014;
-inline constexpr int open_old_missing = 2015;
-inline constexpr int open_old_no_name = 2016;
-inline constexpr int open_scratch_named = 2017;
-// A data transfer on a unit that no open connected (our own number).
-inline constexpr int unit_not_connected = 2021;
-// The system refused to create, open, read or write a file (our own number).
-inline constexpr int file_refused = 2022;
-inline constexpr int literal_on_input = 2500;
-inline constexpr int literal_past_record = 2501;
-inline constexpr int exponent_too_wide = 2503;
-inline constexpr int field_past_record = 2504;
-inline constexpr int decimals_over_width = 2505;
-inline constexpr int min_digits_over_width = 2509;
-inline constexpr int hollerith_on_input = 2510;
-inline constexpr int decimals_missing = 2512;
-inline constexpr int bad_integer_char = 2514;
-inline constexpr int bad_format_char = 2515;
-inline constexpr int no_open_paren = 2516;
-inline constexpr int bad_logical = 2518;
-inline constexpr int bad_real_char = 2519;
-inline constexpr int bad_letter_after_repeat = 2520;
-inline constexpr int i_not_integer = 2525;
-inline constexpr int l_not_logical = 2526;
-inline constexpr int f_not_real = 2527;
-inline constexpr int sign_at_field_end = 2530;
-inline constexpr int integer_overflow = 2531;
-inline constexpr int position_past_record = 2532;
-inline constexpr int zero_repeat = 2533;
-inline constexpr int missing_separator = 2536;
-// Items left over when reversion would reach no data edit descriptor (our
-// own number).
-inline constexpr int no_data_edit = 2540;
-inline constexpr int no_line_end = 3023;
-inline constexpr int record_too_long = 3024;
-// The map layout file (our own numbers): an outline block without its end
-// pair in its 40 records, and a header whose margin, lines or columns do
-// not fit the print grid.
-inline constexpr int layout_outline_unended = 2601;
-inline constexpr int layout_header_range = 2602;
-// The coprocessor build on a machine without a coprocessor.
-inline constexpr int no_coprocessor = 4001;
-}  // namespace ioerr
+// The error numbers of the format-text interpreter, the units and the
+// program's own checks; error_message() gives each its text.
+enum class ErrorNumber : std::int32_t {
+  end_of_file = -1,
+  open_new_exists = 2013,
+  open_new_no_name = 2014,
+  open_old_missing = 2015,
+  open_old_no_name = 2016,
+  open_scratch_named = 2017,
+  // A data transfer on a unit that no open connected (our own number).
+  unit_not_connected = 2021,
+  // The system refused to create, open, read or write a file (our own number).
+  file_refused = 2022,
+  literal_on_input = 2500,
+  literal_past_record = 2501,
+  exponent_too_wide = 2503,
+  field_past_record = 2504,
+  decimals_over_width = 2505,
+  min_digits_over_width = 2509,
+  hollerith_on_input = 2510,
+  decimals_missing = 2512,
+  bad_integer_char = 2514,
+  bad_format_char = 2515,
+  no_open_paren = 2516,
+  bad_logical = 2518,
+  bad_real_char = 2519,
+  bad_letter_after_repeat = 2520,
+  i_not_integer = 2525,
+  l_not_logical = 2526,
+  f_not_real = 2527,
+  sign_at_field_end = 2530,
+  integer_overflow = 2531,
+  position_past_record = 2532,
+  zero_repeat = 2533,
+  missing_separator = 2536,
+  // Items left over when reversion would reach no data edit descriptor (our
+  // own number).
+  no_data_edit = 2540,
+  no_line_end = 3023,
+  record_too_long = 3024,
+  // The map layout file (our own numbers): an outline block without its end
+  // pair in its 40 records, and a header whose margin, lines or columns do
+  // not fit the print grid.
+  layout_outline_unended = 2601,
+  layout_header_range = 2602,
+  // The coprocessor build on a machine without a coprocessor.
+  no_coprocessor = 4001,
+};
+
+// The number as the error report shows it.
+constexpr std::int32_t number_value(ErrorNumber number) {
+  return static_cast<std::int32_t>(number);
+}
 
 // An error that ends the run with the report "run-time error N in ROUTINE
 // (line L): MESSAGE" and exit status 255. `where` is the statement's place
@@ -70,10 +77,10 @@ inline constexpr int no_coprocessor = 4001;
 // that could not be opened.
 class IoError : public std::runtime_error {
  public:
-  explicit IoError(int number,
+  explicit IoError(ErrorNumber number,
                    std::source_location where = std::source_location::current(),
                    std::string routine = {}, std::string detail = {});
-  int number() const { return number_; }
+  ErrorNumber number() const { return number_; }
   const std::source_location& where() const { return where_; }
   // The routine named in the report, e.g. "INPUT2".
   const std::string& routine() const { return routine_; }
@@ -85,7 +92,7 @@ class IoError : public std::runtime_error {
   bool named() const { return named_; }
 
  private:
-  int number_;
+  ErrorNumber number_;
   std::source_location where_;
   bool named_;
   std::string routine_;
@@ -108,6 +115,6 @@ class RunStop : public std::runtime_error {
 std::string routine_name(const std::source_location& where);
 
 // The message text of an error number (our own wording).
-std::string_view error_message(int number);
+std::string_view error_message(ErrorNumber number);
 
 }  // namespace quorvan

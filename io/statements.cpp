@@ -72,7 +72,7 @@ void write_list(std::string_view text, std::source_location where) {
     std::string record(1, ' ');
     record.append(text);
     try {
-      if (record.size() > sink.capacity()) throw TransferError{ioerr::field_past_record};
+      if (record.size() > sink.capacity()) throw TransferError{ErrorNumber::field_past_record};
       sink.put(record, true);
     } catch (...) {
       sink.end_statement();
@@ -86,7 +86,7 @@ void read_list(std::source_location where) {
   run_statement(Exits{}, where, [&] {
     std::string ignored;
     if (console_source().get(ignored) == RecordStatus::end_of_file)
-      throw TransferError{ioerr::end_of_file};
+      throw TransferError{ErrorNumber::end_of_file};
   });
 }
 

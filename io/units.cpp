@@ -1,5 +1,7 @@
 #include "io/units.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "io/context.h"
@@ -15,18 +17,20 @@ using platform::OpenMode;
 
 // The number and the file concerned, or the unit built, of one opening.
 struct Opening {
-  int error = 0;
+  std::optional<ErrorNumber> error;
   std::unique_ptr<FileUnit> unit;
   std::string file;
 };
 
-Opening failed(int error, std::string_view name = {}, const platform::HostFile& host = {}) {
+Opening failed(ErrorNumber error, std::string_view name = {},
+               const platform::HostFile& host = {}) {
   return Opening{error, nullptr, name.empty() ? std::string() : file_description(name, host.path)};
 }
 
 Opening opened(std::string_view name, platform::HostFile host, Status status, platform::File file) {
-  return Opening{0, std::make_unique<FileUnit>(std::string(name), std::move(host.path), status,
-                                               std::move(file)),
+  return Opening{std::nullopt,
+                 std::make_unique<FileUnit>(std::string(name), std::move(host.path), status,
+                                            std::move(file)),
                  {}};
 }
 
@@ -36,26 +40,27 @@ Opening connect(Unit unit, std::string_view name, Status status) {
   name = platform::trim_name(name);
   switch (status) {
     case Status::old_file: {
-      if (name.empty()) return failed(ioerr::open_old_no_name);
+      if (name.empty()) return failed(ErrorNumber::open_old_no_name);
       platform::HostFile host = platform::find_file(name);
-      if (host.found != Found::file) return failed(ioerr::open_old_missing, name, host);
+      if (host.found != Found::file) return failed(ErrorNumber::open_old_missing, name, host);
       return opened(name, std::move(host), status, platform::File{});
     }
     case Status::new_file: {
-      if (name.empty()) return failed(ioerr::open_new_no_name);
+      if (name.empty()) return failed(ErrorNumber::open_new_no_name);
       platform::HostFile host = platform::find_file(name);
-      if (host.found != Found::nothing) return failed(ioerr::open_new_exists, name, host);
+      if (host.found != Found::nothing) return failed(ErrorNumber::open_new_exists, name, host);
       auto file = platform::File::open(host.path, OpenMode::create_new);
-      if (!file) return failed(ioerr::file_refused, name, host);
+      if (!file) return failed(ErrorNumber::file_refused, name, host);
       return opened(name, std::move(host), status, std::move(*file));
     }
     case Status::scratch: {
-      if (!name.empty()) return failed(ioerr::open_scratch_named, name, platform::find_file(name));
+      if (!name.empty())
+        return failed(ErrorNumber::open_scratch_named, name, platform::find_file(name));
       // A file of that name left by an earlier run is emptied and reused.
       const std::string scratch = scratch_name(unit);
       platform::HostFile host = platform::find_file(scratch);
       auto file = platform::File::open(host.path, OpenMode::create_empty);
-      if (!file) return failed(ioerr::file_refused, scratch, host);
+      if (!file) return failed(ErrorNumber::file_refused, scratch, host);
       // Absolute, so that closing the unit deletes this file whatever the
       // current directory is by then.
       std::error_code ec;
@@ -64,12 +69,13 @@ Opening connect(Unit unit, std::string_view name, Status status) {
       return opened(scratch, std::move(host), status, std::move(*file));
     }
   }
-  return failed(ioerr::file_refused);
+  return failed(ErrorNumber::file_refused);
 }
 
 }  // namespace
 
-int UnitTable::open(Unit unit, std::string_view name, Status status, std::string* file) {
+std::optional<ErrorNumber> UnitTable::open(Unit unit, std::string_view name, Status status,
+                                           std::string* file) {
   close(unit);
   Opening opening = connect(unit, name, status);
   if (opening.unit) units_.emplace(unit, std::move(opening.unit));
@@ -104,9 +110,9 @@ void UnitTable::refuse(Unit unit, std::string_view name) {
 
 FileUnit& UnitTable::connected(Unit unit) {
   if (auto it = refused_.find(unit); it != refused_.end())
-    throw TransferError{ioerr::file_refused, it->second};
+    throw TransferError{ErrorNumber::file_refused, it->second};
   auto it = units_.find(unit);
-  if (it == units_.end()) throw TransferError{ioerr::unit_not_connected};
+  if (it == units_.end()) throw TransferError{ErrorNumber::unit_not_connected};
   return *it->second;
 }
 
@@ -136,9 +142,9 @@ Outcome open(Exits exits, Unit unit, std::string_view name, Status status,
 Outcome open(Exits exits, Unit unit, std::string_view name, Status status, std::string& message,
              std::source_location where) {
   std::string file;
-  const int error = context().units().open(unit, name, status, &file);
-  if (error == 0) return Outcome::ok;
-  IoError failure(error, where, {}, std::move(file));
+  const auto error = context().units().open(unit, name, status, &file);
+  if (!error) return Outcome::ok;
+  IoError failure(*error, where, {}, std::move(file));
   if (!exits.error) throw failure;
   message = failure.message();
   return Outcome::error;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,11 @@ namespace quorvan::io {
 class UnitTable {
  public:
   // Connects `unit`, first disconnecting whatever it was connected to.
-  // 0 when connected, else the error number (the unit is then left
-  // unconnected) and, in `file` when given, the file_description() of the
-  // file it concerns (empty when no name was needed and none given).
-  int open(Unit unit, std::string_view name, Status status, std::string* file = nullptr);
+  // The error number when it cannot (the unit is then left unconnected)
+  // and, in `file` when given, the file_description() of the file it
+  // concerns (empty when no name was needed and none given).
+  std::optional<ErrorNumber> open(Unit unit, std::string_view name, Status status,
+                                  std::string* file = nullptr);
   // Rewinding or closing a unit that is not connected does nothing.
   // Closing deletes the file of a scratch unit: at a stop, close_all() is
   // what deletes the run log. A table destroyed without it leaves them.

@@ -17,7 +17,7 @@ int run_program(platform::Console& console, Build build, bool (*coprocessor_pres
   io::Context io(console);
   return run_frame(io, [&] {
     if (build == Build::coprocessor && !coprocessor_present())
-      throw IoError(ioerr::no_coprocessor, std::source_location::current(),
+      throw IoError(ErrorNumber::no_coprocessor, std::source_location::current(),
                     std::string(MAIN_ROUTINE));
     std::unique_ptr<ScreenMaps> screens;
     if (make_screens != nullptr) {

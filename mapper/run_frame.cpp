@@ -12,7 +12,8 @@ namespace quorvan {
 namespace {
 
 int report(platform::Console& console, const IoError& e) {
-  return platform::report_error(console, e.number(), e.routine(), e.where().line(), e.message());
+  return platform::report_error(console, number_value(e.number()), e.routine(), e.where().line(),
+                                e.message());
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void read_base_set(Run& run) {
 
   // A pass whose dialogue never named a BASE file has no unit to read.
   const io::Unit unit = s.RBASUNIT;
-  if (unit < base_file_unit(1)) throw IoError(ioerr::unit_not_connected);
+  if (unit < base_file_unit(1)) throw IoError(ErrorNumber::unit_not_connected);
 
   FileHeader h;
   io::read(unit, "(1X,A6,I3,A1,1X,A9,I3,6X,1X,A4,4I5,A12,A12)", h.BSEASON, h.BGRID, h.BCLIVAR,

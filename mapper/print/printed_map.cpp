@@ -142,7 +142,7 @@ void PRINTMP::read_layout() {
   // their format: a header beyond those bounds cannot be printed.
   if (grid.NPLIN < 1 || grid.NPLIN > GRIDLINES || grid.NPCOL < 1 || grid.NPCOL > GRIDCOLS ||
       lay.LMARGN < 1 || lay.LMARGN > 999)
-    throw IoError(ioerr::layout_header_range);
+    throw IoError(ErrorNumber::layout_header_range);
 
   STAFMT_ = FixedText<13>();
   io::write(io::internal(STAFMT_.data(), 9), "(1H(,A1,7H10,20X,)", lay.IDEDIT);
@@ -167,7 +167,7 @@ void PRINTMP::read_layout() {
     // A block holds 400 points; one without its end pair by then would
     // run on into the station records.
     if (!ended)
-      throw IoError(ioerr::layout_outline_unended);
+      throw IoError(ErrorNumber::layout_outline_unended);
   }
 
   lay.NLAYST = 0;

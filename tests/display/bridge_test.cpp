@@ -168,7 +168,7 @@ TEST_F(Bridge, EndOfInputAtTheEnterWaitIsReportedUnderTheBridgeRoutine) {
       c.call();
       ADD_FAILURE() << c.routine << ": no error";
     } catch (const IoError& e) {
-      EXPECT_EQ(e.number(), ioerr::end_of_file) << c.routine;
+      EXPECT_EQ(e.number(), ErrorNumber::end_of_file) << c.routine;
       EXPECT_EQ(e.routine(), c.routine);
     }
   }

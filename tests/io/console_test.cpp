@@ -64,7 +64,7 @@ TEST(Console, ARecordTheOutputRefusesIsAFailedWriteOfStandardOutput) {
     ConsoleSink(console).put(" PROMPT", true);
     ADD_FAILURE() << "no error";
   } catch (const TransferError& e) {
-    EXPECT_EQ(e.number, ioerr::file_refused);
+    EXPECT_EQ(e.number, ErrorNumber::file_refused);
     EXPECT_EQ(e.detail, "standard output");
   }
   // The texts of the run's end still reach the error stream.
@@ -81,7 +81,7 @@ std::vector<std::string> answers(platform::Console& console) {
     try {
       got.push_back(source.get(answer) == RecordStatus::ok ? "r:" + answer : "EOF");
     } catch (const TransferError& e) {
-      got.push_back("ERR:" + std::to_string(e.number));
+      got.push_back("ERR:" + std::to_string(number_value(e.number)));
     }
   }
   return got;

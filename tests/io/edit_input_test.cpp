@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ T read_one(std::string_view format, std::string_view record) {
 }
 
 template <class T>
-int read_error(std::string_view format, std::string_view record) {
+std::optional<ErrorNumber> read_error(std::string_view format, std::string_view record) {
   T v{};
   return error_of([&] { read_from({std::string(record)}, format, v); });
 }
@@ -57,20 +58,20 @@ TEST(IntegerInput, SignsBlanksAndRange) {
 TEST(IntegerInput, Errors) {
   const struct {
     std::string_view format, record;
-    int number;
+    ErrorNumber number;
   } cases[] = {
-      {"(I3)", "AB", ioerr::bad_integer_char},
-      {"(I4)", "- 12", ioerr::bad_integer_char},
-      {"(I4)", "12.0", ioerr::bad_integer_char},
-      {"(I4)", "1-2", ioerr::bad_integer_char},
-      {"(I4)", "+-1", ioerr::bad_integer_char},
-      {"(I4)", "  -", ioerr::bad_integer_char},  // a blank past the record follows the sign
-      {"(I3)", "  -", ioerr::sign_at_field_end},
-      {"(I2)", "-,5", ioerr::sign_at_field_end},
-      {"(I10)", "2147483648", ioerr::integer_overflow},
-      {"(I11)", "-2147483649", ioerr::integer_overflow},
-      {"(I30)", "99999999999999999999999999", ioerr::integer_overflow},
-      {"(BZ,I12)", "1", ioerr::integer_overflow},
+      {"(I3)", "AB", ErrorNumber::bad_integer_char},
+      {"(I4)", "- 12", ErrorNumber::bad_integer_char},
+      {"(I4)", "12.0", ErrorNumber::bad_integer_char},
+      {"(I4)", "1-2", ErrorNumber::bad_integer_char},
+      {"(I4)", "+-1", ErrorNumber::bad_integer_char},
+      {"(I4)", "  -", ErrorNumber::bad_integer_char},  // a blank past the record follows the sign
+      {"(I3)", "  -", ErrorNumber::sign_at_field_end},
+      {"(I2)", "-,5", ErrorNumber::sign_at_field_end},
+      {"(I10)", "2147483648", ErrorNumber::integer_overflow},
+      {"(I11)", "-2147483649", ErrorNumber::integer_overflow},
+      {"(I30)", "99999999999999999999999999", ErrorNumber::integer_overflow},
+      {"(BZ,I12)", "1", ErrorNumber::integer_overflow},
   };
   for (const auto& c : cases)
     EXPECT_EQ(read_error<std::int32_t>(c.format, c.record), c.number)
@@ -129,7 +130,8 @@ TEST(RealInput, ConvertsToTheNearestSingle) {
 
 TEST(RealInput, Errors) {
   const std::string_view bad[] = {"ABC", "1.5E", "1.5E+", "1.2.3", "--5", "*****", "1.5X", "-", "E5"};
-  for (const auto r : bad) EXPECT_EQ(read_error<float>("(F7.2)", r), ioerr::bad_real_char) << r;
+  for (const auto r : bad)
+    EXPECT_EQ(read_error<float>("(F7.2)", r), ErrorNumber::bad_real_char) << r;
 }
 
 TEST(LogicalInput, TOrFFirst) {
@@ -140,8 +142,8 @@ TEST(LogicalInput, TOrFFirst) {
                {"    ", false}, {"t,x", true}};
   for (const auto& c : cases)
     EXPECT_EQ(read_one<Logical>("(L8)", c.record).value != 0, c.expected) << c.record;
-  EXPECT_EQ(read_error<Logical>("(L8)", " X"), ioerr::bad_logical);
-  EXPECT_EQ(read_error<Logical>("(L8)", " ."), ioerr::bad_logical);
+  EXPECT_EQ(read_error<Logical>("(L8)", " X"), ErrorNumber::bad_logical);
+  EXPECT_EQ(read_error<Logical>("(L8)", " ."), ErrorNumber::bad_logical);
 }
 
 TEST(TextInput, WidthAgainstItemLength) {
@@ -169,14 +171,14 @@ TEST(HexInput, DigitsIntoBytes) {
   EXPECT_EQ(read_one<std::int32_t>("(Z)", "FFFFFFFF"), -1);
   EXPECT_EQ(read_one<float>("(Z8)", "3F800000"), 1.0f);
   EXPECT_EQ(read_one<FixedText<2>>("(Z4)", "4142"), "AB");
-  EXPECT_EQ(read_error<std::int32_t>("(Z4)", "12G4"), ioerr::bad_integer_char);
+  EXPECT_EQ(read_error<std::int32_t>("(Z4)", "12G4"), ErrorNumber::bad_integer_char);
 }
 
 TEST(InputKinds, MismatchesAreErrors) {
-  EXPECT_EQ(read_error<float>("(I3)", "1"), ioerr::i_not_integer);
-  EXPECT_EQ(read_error<std::int32_t>("(L3)", "T"), ioerr::l_not_logical);
-  EXPECT_EQ(read_error<std::int32_t>("(F3.0)", "1"), ioerr::f_not_real);
-  EXPECT_EQ(read_error<FixedText<3>>("(E9.2)", "1"), ioerr::f_not_real);
+  EXPECT_EQ(read_error<float>("(I3)", "1"), ErrorNumber::i_not_integer);
+  EXPECT_EQ(read_error<std::int32_t>("(L3)", "T"), ErrorNumber::l_not_logical);
+  EXPECT_EQ(read_error<std::int32_t>("(F3.0)", "1"), ErrorNumber::f_not_real);
+  EXPECT_EQ(read_error<FixedText<3>>("(E9.2)", "1"), ErrorNumber::f_not_real);
 }
 
 }  // namespace

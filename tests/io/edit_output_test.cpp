@@ -190,13 +190,13 @@ TEST(LogicalAndHexOutput, Fields) {
 TEST(OutputKinds, MismatchesAreErrors) {
   using testing::error_of;
   const FixedText<3> text("ABC");
-  EXPECT_EQ(error_of([&] { written("(I3)", 1.0f); }), ioerr::i_not_integer);
-  EXPECT_EQ(error_of([&] { written("(I3)", text); }), ioerr::i_not_integer);
-  EXPECT_EQ(error_of([&] { written("(L3)", 1); }), ioerr::l_not_logical);
-  EXPECT_EQ(error_of([&] { written("(F7.2)", 1); }), ioerr::f_not_real);
-  EXPECT_EQ(error_of([&] { written("(E9.2)", Logical{1}); }), ioerr::f_not_real);
-  EXPECT_EQ(error_of([&] { written("(D9.2)", text); }), ioerr::f_not_real);
-  EXPECT_EQ(error_of([&] { written("(G9.2)", 1); }), ioerr::f_not_real);
+  EXPECT_EQ(error_of([&] { written("(I3)", 1.0f); }), ErrorNumber::i_not_integer);
+  EXPECT_EQ(error_of([&] { written("(I3)", text); }), ErrorNumber::i_not_integer);
+  EXPECT_EQ(error_of([&] { written("(L3)", 1); }), ErrorNumber::l_not_logical);
+  EXPECT_EQ(error_of([&] { written("(F7.2)", 1); }), ErrorNumber::f_not_real);
+  EXPECT_EQ(error_of([&] { written("(E9.2)", Logical{1}); }), ErrorNumber::f_not_real);
+  EXPECT_EQ(error_of([&] { written("(D9.2)", text); }), ErrorNumber::f_not_real);
+  EXPECT_EQ(error_of([&] { written("(G9.2)", 1); }), ErrorNumber::f_not_real);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ namespace {
 using testing::error_of;
 using testing::written;
 
-int parse_error(std::string_view text) {
+std::optional<ErrorNumber> parse_error(std::string_view text) {
   return error_of([&] { parse_format(text); });
 }
 
@@ -37,7 +38,7 @@ TEST(FormatParser, AcceptsTheProgramsFormats) {
       "(1X,10G11.4)",
       "(I4,12F6.2/(4X,12F6.2))",
   };
-  for (const auto f : formats) EXPECT_EQ(parse_error(f), 0) << f;
+  for (const auto f : formats) EXPECT_EQ(parse_error(f), std::nullopt) << f;
 }
 
 TEST(FormatParser, AcceptsEveryElement) {
@@ -51,42 +52,42 @@ TEST(FormatParser, AcceptsEveryElement) {
       "( I3 , , I4 ,)",
       "()",
   };
-  for (const auto f : formats) EXPECT_EQ(parse_error(f), 0) << f;
+  for (const auto f : formats) EXPECT_EQ(parse_error(f), std::nullopt) << f;
 }
 
 TEST(FormatParser, ErrorNumbers) {
   const struct {
     std::string_view format;
-    int number;
+    ErrorNumber number;
   } cases[] = {
-      {"I3)", ioerr::no_open_paren},
-      {"", ioerr::no_open_paren},
-      {"  A(I3)", ioerr::no_open_paren},
-      {"(I3,\"AB\")", ioerr::bad_format_char},
-      {"(I3,$)", ioerr::bad_format_char},
-      {"(Q3)", ioerr::bad_format_char},
-      {"(I)", ioerr::bad_format_char},
-      {"(BX)", ioerr::bad_format_char},
-      {"(I3 I4)", ioerr::missing_separator},
-      {"(A'X')", ioerr::missing_separator},
-      {"(2(I3)I4)", ioerr::missing_separator},
-      {"(E12.4E)", ioerr::missing_separator},
-      {"(I3", ioerr::missing_separator},
-      {"('open", ioerr::missing_separator},
-      {"(5HAB)", ioerr::missing_separator},
-      {"(0I3)", ioerr::zero_repeat},
-      {"(0(I3))", ioerr::zero_repeat},
-      {"(2T5)", ioerr::bad_letter_after_repeat},
-      {"(3'AB')", ioerr::bad_letter_after_repeat},
-      {"(-2X)", ioerr::bad_letter_after_repeat},
-      {"(F7)", ioerr::decimals_missing},
-      {"(E10.)", ioerr::decimals_missing},
-      {"(G11)", ioerr::decimals_missing},
-      {"(F3.4)", ioerr::decimals_over_width},
-      {"(E10.11)", ioerr::decimals_over_width},
-      {"(E10.4E6)", ioerr::exponent_too_wide},
-      {"(G8.4E4)", ioerr::exponent_too_wide},
-      {"(I3.4)", ioerr::min_digits_over_width},
+      {"I3)", ErrorNumber::no_open_paren},
+      {"", ErrorNumber::no_open_paren},
+      {"  A(I3)", ErrorNumber::no_open_paren},
+      {"(I3,\"AB\")", ErrorNumber::bad_format_char},
+      {"(I3,$)", ErrorNumber::bad_format_char},
+      {"(Q3)", ErrorNumber::bad_format_char},
+      {"(I)", ErrorNumber::bad_format_char},
+      {"(BX)", ErrorNumber::bad_format_char},
+      {"(I3 I4)", ErrorNumber::missing_separator},
+      {"(A'X')", ErrorNumber::missing_separator},
+      {"(2(I3)I4)", ErrorNumber::missing_separator},
+      {"(E12.4E)", ErrorNumber::missing_separator},
+      {"(I3", ErrorNumber::missing_separator},
+      {"('open", ErrorNumber::missing_separator},
+      {"(5HAB)", ErrorNumber::missing_separator},
+      {"(0I3)", ErrorNumber::zero_repeat},
+      {"(0(I3))", ErrorNumber::zero_repeat},
+      {"(2T5)", ErrorNumber::bad_letter_after_repeat},
+      {"(3'AB')", ErrorNumber::bad_letter_after_repeat},
+      {"(-2X)", ErrorNumber::bad_letter_after_repeat},
+      {"(F7)", ErrorNumber::decimals_missing},
+      {"(E10.)", ErrorNumber::decimals_missing},
+      {"(G11)", ErrorNumber::decimals_missing},
+      {"(F3.4)", ErrorNumber::decimals_over_width},
+      {"(E10.11)", ErrorNumber::decimals_over_width},
+      {"(E10.4E6)", ErrorNumber::exponent_too_wide},
+      {"(G8.4E4)", ErrorNumber::exponent_too_wide},
+      {"(I3.4)", ErrorNumber::min_digits_over_width},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_error(c.format), c.number) << c.format;
 }
@@ -104,7 +105,7 @@ TEST(FormatCache, SameTextSameParse) {
   const auto a = cached_format("(I3,F7.2)");
   EXPECT_EQ(a, cached_format("(I3,F7.2)"));
   EXPECT_NE(a, cached_format("(I3,F7.3)"));
-  EXPECT_EQ(error_of([] { cached_format("(I3 I4)"); }), ioerr::missing_separator);
+  EXPECT_EQ(error_of([] { cached_format("(I3 I4)"); }), ErrorNumber::missing_separator);
 }
 
 }  // namespace

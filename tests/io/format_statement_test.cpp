@@ -6,6 +6,7 @@
 #include <span>
 #include <cstdint>
 #include <ostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +97,8 @@ TEST(FormatControl, AfterTheLastItemUpToDataColonOrEnd) {
 }
 
 TEST(FormatControl, ItemsWithNoDescriptorToTakeThem) {
-  EXPECT_EQ(error_of([] { written("('abc')", 1); }), ioerr::no_data_edit);
-  EXPECT_EQ(error_of([] { written("(I1,(/))", 1, 2); }), ioerr::no_data_edit);
+  EXPECT_EQ(error_of([] { written("('abc')", 1); }), ErrorNumber::no_data_edit);
+  EXPECT_EQ(error_of([] { written("(I1,(/))", 1, 2); }), ErrorNumber::no_data_edit);
 }
 
 // Groups that take no item, repeated far more often than a statement could
@@ -118,24 +119,28 @@ class RepeatedGroupsWithoutItems : public ::testing::Test {
 struct Output {
   Records records;
   std::vector<std::size_t> unterminated;
-  int error = 0;
+  std::optional<ErrorNumber> error;
   bool operator==(const Output&) const = default;
 };
 
 void PrintTo(const Output& out, std::ostream* os) {
   *os << ::testing::PrintToString(out.records) << " unterminated "
-      << ::testing::PrintToString(out.unterminated) << " error " << out.error;
+      << ::testing::PrintToString(out.unterminated) << " error "
+      << (out.error ? number_value(*out.error) : 0);
 }
 
 Output ok(Records records, std::vector<std::size_t> unterminated = {}) {
-  return Output{std::move(records), std::move(unterminated), 0};
+  return Output{std::move(records), std::move(unterminated), std::nullopt};
 }
-Output failed(int number) { return Output{{}, {}, number}; }
+Output failed(ErrorNumber number) { return Output{{}, {}, number}; }
 
 Output output_of(std::string_view format, std::span<const std::int32_t> values) {
   MemorySink sink;
   Output out;
-  out.error = error_of([&] { write_records(parse_format(format), std::array<OutputItem, 1>{elements(values, values.size())}, sink); });
+  out.error = error_of([&] {
+    write_records(parse_format(format),
+                  std::array<OutputItem, 1>{elements(values, values.size())}, sink);
+  });
   out.records = sink.records;
   out.unterminated = sink.unterminated;
   return out;
@@ -160,28 +165,29 @@ TEST_F(RepeatedGroupsWithoutItems, Output) {
       // Moves: once, with the highest column reached and the last position.
       {"(2X,1000000000(TL1),'a')", "(2X,T1,'a')", 0, ok({"a "})},
       {"(1000(TR2,TL1),'a')", "(1001X,TL1,'a')", 0, ok({std::string(1000, ' ') + "a"})},
-      {"(1000000000(1X))", "(1000000000X)", 0, failed(ioerr::field_past_record)},
-      {"(1000000000(TR2,TL1))", "(1000000001X)", 0, failed(ioerr::field_past_record)},
+      {"(1000000000(1X))", "(1000000000X)", 0, failed(ErrorNumber::field_past_record)},
+      {"(1000000000(TR2,TL1))", "(1000000001X)", 0, failed(ErrorNumber::field_past_record)},
       {"(1000000000X,1000000000(TL1),'a')", "(1000000000X,T1,'a')", 0,
-       failed(ioerr::field_past_record)},
-      {"(1000000000(1X),'a')", "(1000000000X,'a')", 0, failed(ioerr::literal_past_record)},
-      {"(9999(9999(9999(1X))))", "(999700029999X)", 0, failed(ioerr::position_past_record)},
-      {"(5(1000000000(TL1),1000000X))", "(1000000X)", 0, failed(ioerr::field_past_record)},
+       failed(ErrorNumber::field_past_record)},
+      {"(1000000000(1X),'a')", "(1000000000X,'a')", 0, failed(ErrorNumber::literal_past_record)},
+      {"(9999(9999(9999(1X))))", "(999700029999X)", 0, failed(ErrorNumber::position_past_record)},
+      {"(5(1000000000(TL1),1000000X))", "(1000000X)", 0, failed(ErrorNumber::field_past_record)},
       // Literals: written again only while a repetition moves them.
       {"(1000000000('ab',TL2))", "('ab',TL2)", 0, ok({"ab"})},
       {"(9999(9999(9999(T3,'ab'))),'c')", "(T3,'ab','c')", 0, ok({"  abc"})},
       {"(5X,1000000000('ab',TL3))", "(5X,'ab',TL3,'ab',TL3,'ab',TL3,'ab',TL3,'ab',TL3,'ab',TL3)", 0,
        ok({"abbbbbb"})},
       {"(1000000000('a',\\,TL1))", "('a',\\)", 0, ok({"a"}, {0})},
-      {"(1000000000('ab'))", too_long, 0, failed(ioerr::literal_past_record)},
-      {"(1000000000(2Hab,TL1))", too_long, 0, failed(ioerr::literal_past_record)},
+      {"(1000000000('ab'))", too_long, 0, failed(ErrorNumber::literal_past_record)},
+      {"(1000000000(2Hab,TL1))", too_long, 0, failed(ErrorNumber::literal_past_record)},
       // ":" ends the statement when no item is left, and lets it pass when one is.
       {"(I2,1000000000(:,'x'))", "(I2,(:,'x'))", 1, ok({" 7"})},
-      {"(I2,1000000000(:,'x'),I2)", too_long_after_item, 2, failed(ioerr::literal_past_record)},
+      {"(I2,1000000000(:,'x'),I2)", too_long_after_item, 2,
+       failed(ErrorNumber::literal_past_record)},
       // Items left and no data edit descriptor to take them.
-      {"(99999999())", "(())", 1, failed(ioerr::no_data_edit)},
-      {"(I1,1000000000(()))", "(I1,(()))", 2, failed(ioerr::no_data_edit)},
-      {"(I1,9999(9999(9999('x',TL1))))", "(I1,('x'))", 2, failed(ioerr::no_data_edit)},
+      {"(99999999())", "(())", 1, failed(ErrorNumber::no_data_edit)},
+      {"(I1,1000000000(()))", "(I1,(()))", 2, failed(ErrorNumber::no_data_edit)},
+      {"(I1,9999(9999(9999('x',TL1))))", "(I1,('x'))", 2, failed(ErrorNumber::no_data_edit)},
   };
   const std::array<std::int32_t, 3> v{7, 8, 9};
   for (const auto& c : cases) {
@@ -198,7 +204,8 @@ TEST_F(RepeatedGroupsWithoutItems, OutputRecordsAreEachWritten) {
   for (const std::string_view format : {"(1000000000(/))", "(///)", "(1000000000(1000000000(/),1X))"}) {
     std::array<FixedText<2>, 3> lines;
     InternalSink sink(internal(lines));
-    EXPECT_EQ(error_of([&] { write_records(parse_format(format), {}, sink); }), ioerr::position_past_record)
+    EXPECT_EQ(error_of([&] { write_records(parse_format(format), {}, sink); }),
+              ErrorNumber::position_past_record)
         << format;
   }
 }
@@ -209,31 +216,33 @@ TEST_F(RepeatedGroupsWithoutItems, Input) {
     Records file;
     std::size_t items;
     std::vector<std::int32_t> values;
-    int error;
+    std::optional<ErrorNumber> error;
     std::size_t records_read;
   } cases[] = {
-      {"(1000000000(()),I2)", "((()),I2)", {"12"}, 1, {12}, 0, 1},
-      {"(1000000000(1X),I2)", "(1000000000X,I2)", {"12"}, 1, {0}, 0, 1},
-      {"(9999(9999(9999(1X))),I2)", "(999700029999X,I2)", {"12"}, 1, {-1}, ioerr::position_past_record, 1},
-      {"(2X,1000000000(TL1),I2)", "(2X,T1,I2)", {"12"}, 1, {12}, 0, 1},
-      {"(1000000000(T3),I2)", "(T3,I2)", {"1234"}, 1, {34}, 0, 1},
-      {"(1000000000(:,BZ),I3)", "((:,BZ),I3)", {" 1 "}, 1, {10}, 0, 1},
+      {"(1000000000(()),I2)", "((()),I2)", {"12"}, 1, {12}, std::nullopt, 1},
+      {"(1000000000(1X),I2)", "(1000000000X,I2)", {"12"}, 1, {0}, std::nullopt, 1},
+      {"(9999(9999(9999(1X))),I2)", "(999700029999X,I2)", {"12"}, 1, {-1},
+       ErrorNumber::position_past_record, 1},
+      {"(2X,1000000000(TL1),I2)", "(2X,T1,I2)", {"12"}, 1, {12}, std::nullopt, 1},
+      {"(1000000000(T3),I2)", "(T3,I2)", {"1234"}, 1, {34}, std::nullopt, 1},
+      {"(1000000000(:,BZ),I3)", "((:,BZ),I3)", {" 1 "}, 1, {10}, std::nullopt, 1},
       // Every "/" passes to the next record, up to the end of the file.
-      {"(1000000000(/),I2)", "(///,I2)", {"1", "2", "3"}, 1, {-1}, ioerr::end_of_file, 3},
-      {"(I2,1000000000(/))", "(I2,///)", {"12", "a", "b"}, 1, {12}, ioerr::end_of_file, 3},
-      {"(I2,1000000000(:,/))", "(I2,(:,/))", {"12", "a"}, 1, {12}, 0, 1},
+      {"(1000000000(/),I2)", "(///,I2)", {"1", "2", "3"}, 1, {-1}, ErrorNumber::end_of_file, 3},
+      {"(I2,1000000000(/))", "(I2,///)", {"12", "a", "b"}, 1, {12}, ErrorNumber::end_of_file, 3},
+      {"(I2,1000000000(:,/))", "(I2,(:,/))", {"12", "a"}, 1, {12}, std::nullopt, 1},
       // Literals cannot be read.
-      {"(1000000000('a'),I2)", "('a',I2)", {"12"}, 1, {-1}, ioerr::literal_on_input, 1},
-      {"(1000000000(''),I2)", "('',I2)", {"12"}, 1, {-1}, ioerr::literal_on_input, 1},
-      {"(1000000000(2Hab),I2)", "(2Hab,I2)", {"12"}, 1, {-1}, ioerr::hollerith_on_input, 1},
-      {"(I2,1000000000(()))", "(I2,(()))", {"12"}, 2, {12, -1}, ioerr::no_data_edit, 1},
+      {"(1000000000('a'),I2)", "('a',I2)", {"12"}, 1, {-1}, ErrorNumber::literal_on_input, 1},
+      {"(1000000000(''),I2)", "('',I2)", {"12"}, 1, {-1}, ErrorNumber::literal_on_input, 1},
+      {"(1000000000(2Hab),I2)", "(2Hab,I2)", {"12"}, 1, {-1}, ErrorNumber::hollerith_on_input, 1},
+      {"(I2,1000000000(()))", "(I2,(()))", {"12"}, 2, {12, -1}, ErrorNumber::no_data_edit, 1},
   };
   for (const auto& c : cases) {
     for (const std::string_view format : {c.format, c.same_as}) {
       std::array<std::int32_t, 2> got{-1, -1};
       MemorySource source(c.file);
       EXPECT_EQ(error_of([&] {
-                  read_records(parse_format(format), std::array<InputItem, 1>{elements(got, c.items)}, source);
+                  read_records(parse_format(format),
+                               std::array<InputItem, 1>{elements(got, c.items)}, source);
                 }),
                 c.error)
           << format;
@@ -274,18 +283,18 @@ TEST(OutputRecords, CapacityErrors) {
   const struct {
     std::string_view format;
     std::size_t capacity;
-    int number;
+    ErrorNumber number;
   } cases[] = {
-      {"(8X,I4)", 10, ioerr::field_past_record},
-      {"(11X)", 10, ioerr::field_past_record},
-      {"(10X,I4)", 10, ioerr::position_past_record},
-      {"(8X,'abc')", 10, ioerr::literal_past_record},
-      {"(1025X)", max_record, ioerr::field_past_record},
-      {"(1020X,'abcde')", max_record, ioerr::literal_past_record},
-      {"(1024X,I1)", max_record, ioerr::position_past_record},
-      {"(T3000000000)", max_record, ioerr::position_past_record},
-      {"(2000000000X,2000000000X)", max_record, ioerr::position_past_record},
-      {"(2000000000X,0H)", max_record, ioerr::field_past_record},
+      {"(8X,I4)", 10, ErrorNumber::field_past_record},
+      {"(11X)", 10, ErrorNumber::field_past_record},
+      {"(10X,I4)", 10, ErrorNumber::position_past_record},
+      {"(8X,'abc')", 10, ErrorNumber::literal_past_record},
+      {"(1025X)", max_record, ErrorNumber::field_past_record},
+      {"(1020X,'abcde')", max_record, ErrorNumber::literal_past_record},
+      {"(1024X,I1)", max_record, ErrorNumber::position_past_record},
+      {"(T3000000000)", max_record, ErrorNumber::position_past_record},
+      {"(2000000000X,2000000000X)", max_record, ErrorNumber::position_past_record},
+      {"(2000000000X,0H)", max_record, ErrorNumber::field_past_record},
   };
   for (const auto& c : cases) {
     MemorySink sink(c.capacity);
@@ -385,12 +394,13 @@ TEST(InputRecords, SlashAfterTheLastItemPassesOverARecord) {
 
 TEST(InputRecords, LiteralsAndEndOfFile) {
   std::int32_t a = 0, b = 0;
-  EXPECT_EQ(error_of([&] { read_from({"12 x 34"}, "(I2,' x ',I2)", a, b); }), ioerr::literal_on_input);
+  EXPECT_EQ(error_of([&] { read_from({"12 x 34"}, "(I2,' x ',I2)", a, b); }),
+            ErrorNumber::literal_on_input);
   EXPECT_EQ(a, 12);  // read before the error
-  EXPECT_EQ(error_of([&] { read_from({"12"}, "(1Hx,I2)", a); }), ioerr::hollerith_on_input);
-  EXPECT_EQ(error_of([&] { read_from({}, "(I2)", a); }), ioerr::end_of_file);
+  EXPECT_EQ(error_of([&] { read_from({"12"}, "(1Hx,I2)", a); }), ErrorNumber::hollerith_on_input);
+  EXPECT_EQ(error_of([&] { read_from({}, "(I2)", a); }), ErrorNumber::end_of_file);
   a = 0;
-  EXPECT_EQ(error_of([&] { read_from({"12"}, "(I2/I2)", a, b); }), ioerr::end_of_file);
+  EXPECT_EQ(error_of([&] { read_from({"12"}, "(I2/I2)", a, b); }), ErrorNumber::end_of_file);
   EXPECT_EQ(a, 12);
   // An empty record reads as blanks.
   FixedText<1> answer("x");
@@ -451,18 +461,21 @@ TEST(InternalRecords, ArrayOfTextsIsOneRecordPerElement) {
               read_records(parse_format("(I4)"), std::array<InputItem, 1>{item(four)},
                            short_source);
             }),
-            ioerr::end_of_file);
+            ErrorNumber::end_of_file);
 }
 
 TEST(InternalRecords, OutputPastTheEndOfTheVariable) {
   const struct {
     std::string_view format;
     std::size_t items;
-    int number;
+    ErrorNumber number;
   } cases[] = {
-      {"(I5)", 1, ioerr::field_past_record},         {"(5X)", 0, ioerr::field_past_record},
-      {"(4X,I1)", 1, ioerr::position_past_record},   {"(3X,'ab')", 0, ioerr::literal_past_record},
-      {"(I1,/,I1)", 2, ioerr::position_past_record}, {"(I1,/)", 1, ioerr::position_past_record},
+      {"(I5)", 1, ErrorNumber::field_past_record},
+      {"(5X)", 0, ErrorNumber::field_past_record},
+      {"(4X,I1)", 1, ErrorNumber::position_past_record},
+      {"(3X,'ab')", 0, ErrorNumber::literal_past_record},
+      {"(I1,/,I1)", 2, ErrorNumber::position_past_record},
+      {"(I1,/)", 1, ErrorNumber::position_past_record},
   };
   for (const auto& c : cases) {
     FixedText<4> word;
@@ -488,14 +501,14 @@ TEST(StatementOutcome, ExitsTakeErrorsAndEndOfFile) {
     run_statement(end_exit, here, bad_number);
     ADD_FAILURE() << "no error";
   } catch (const IoError& e) {
-    EXPECT_EQ(e.number(), ioerr::bad_integer_char);
+    EXPECT_EQ(e.number(), ErrorNumber::bad_integer_char);
     EXPECT_EQ(e.where().line(), here.line());
   }
   try {
     run_statement(err_exit, here, no_record);
     ADD_FAILURE() << "no error";
   } catch (const IoError& e) {
-    EXPECT_EQ(e.number(), ioerr::end_of_file);
+    EXPECT_EQ(e.number(), ErrorNumber::end_of_file);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "io/format_statement.h"
 #include "io/items.h"
 #include "io/records.h"
+#include "io/run_errors.h"
 
 namespace quorvan::io::testing {
 
@@ -59,15 +61,15 @@ std::vector<std::string> written(std::string_view format, const Ts&... values) {
   return sink.records;
 }
 
-// The error number of a statement body, or 0 when it succeeds.
+// The error number of a statement body; none when it succeeds.
 template <class Body>
-int error_of(Body&& body) {
+std::optional<ErrorNumber> error_of(Body&& body) {
   try {
     body();
   } catch (const TransferError& e) {
     return e.number;
   }
-  return 0;
+  return std::nullopt;
 }
 
 // Reads items from the given records.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "io/records.h"
 #include "io/routine_scope.h"
@@ -23,18 +26,71 @@ TEST(RoutineName, IsTheFunctionsOwnName) {
 }
 
 TEST(IoError, CarriesNumberAndRoutine) {
-  const IoError e(ioerr::bad_integer_char, CONVERT(1));
-  EXPECT_EQ(e.number(), 2514);
+  const IoError e(ErrorNumber::bad_integer_char, CONVERT(1));
+  EXPECT_EQ(number_value(e.number()), 2514);
   EXPECT_EQ(e.routine(), "CONVERT");
-  EXPECT_FALSE(error_message(2514).empty());
-  EXPECT_EQ(e.message(), error_message(2514));
+  EXPECT_FALSE(error_message(ErrorNumber::bad_integer_char).empty());
+  EXPECT_EQ(e.message(), error_message(ErrorNumber::bad_integer_char));
+}
+
+// The numbers are those the error report has always shown, each with a
+// message of its own.
+TEST(ErrorNumber, NumbersAndMessages) {
+  using enum ErrorNumber;
+  const struct {
+    ErrorNumber number;
+    std::int32_t shown;
+  } cases[] = {
+      {end_of_file, -1},
+      {open_new_exists, 2013},
+      {open_new_no_name, 2014},
+      {open_old_missing, 2015},
+      {open_old_no_name, 2016},
+      {open_scratch_named, 2017},
+      {unit_not_connected, 2021},
+      {file_refused, 2022},
+      {literal_on_input, 2500},
+      {literal_past_record, 2501},
+      {exponent_too_wide, 2503},
+      {field_past_record, 2504},
+      {decimals_over_width, 2505},
+      {min_digits_over_width, 2509},
+      {hollerith_on_input, 2510},
+      {decimals_missing, 2512},
+      {bad_integer_char, 2514},
+      {bad_format_char, 2515},
+      {no_open_paren, 2516},
+      {bad_logical, 2518},
+      {bad_real_char, 2519},
+      {bad_letter_after_repeat, 2520},
+      {i_not_integer, 2525},
+      {l_not_logical, 2526},
+      {f_not_real, 2527},
+      {sign_at_field_end, 2530},
+      {integer_overflow, 2531},
+      {position_past_record, 2532},
+      {zero_repeat, 2533},
+      {missing_separator, 2536},
+      {no_data_edit, 2540},
+      {layout_outline_unended, 2601},
+      {layout_header_range, 2602},
+      {no_line_end, 3023},
+      {record_too_long, 3024},
+      {no_coprocessor, 4001},
+  };
+  std::set<std::string_view> messages;
+  for (const auto& c : cases) {
+    EXPECT_EQ(number_value(c.number), c.shown);
+    EXPECT_TRUE(messages.insert(error_message(c.number)).second) << c.shown;
+  }
+  EXPECT_FALSE(messages.contains(error_message(ErrorNumber{0})));
 }
 
 // Reported under the routine's own name, the error still says which file.
 TEST(IoError, KeepsItsDetailUnderTheRoutinesName) {
   try {
     in_routine("INPUT2", [] {
-      throw IoError(ioerr::open_old_missing, CONVERT(1), {}, "A.DAT (resolved to /d/A.DAT)");
+      throw IoError(ErrorNumber::open_old_missing, CONVERT(1), {}, "A.DAT (resolved to /d/A.DAT)");
     });
     FAIL() << "no error";
   } catch (const IoError& e) {
@@ -43,7 +99,7 @@ TEST(IoError, KeepsItsDetailUnderTheRoutinesName) {
   }
 }
 
-void helper() { throw IoError(ioerr::end_of_file); }
+void helper() { throw IoError(ErrorNumber::end_of_file); }
 
 // A routine of ours that a helper runs names the error, and a routine
 // called from another keeps its own name.
@@ -59,7 +115,8 @@ TEST(InRoutine, TheInnermostRoutineNamesTheError) {
       {"PRINTMP",
        [] {
          in_routine("QUORVAN", [] {
-           throw IoError(ioerr::layout_header_range, std::source_location::current(), "PRINTMP");
+           throw IoError(ErrorNumber::layout_header_range, std::source_location::current(),
+                         "PRINTMP");
          });
        }},
   };
@@ -76,9 +133,9 @@ TEST(InRoutine, TheInnermostRoutineNamesTheError) {
 // A transfer error caught as any exception still tells what it was.
 TEST(TransferError, IsAnExceptionWithItsMessage) {
   try {
-    throw io::TransferError(ioerr::record_too_long);
+    throw io::TransferError(ErrorNumber::record_too_long);
   } catch (const std::exception& e) {
-    EXPECT_EQ(std::string_view(e.what()), error_message(ioerr::record_too_long));
+    EXPECT_EQ(std::string_view(e.what()), error_message(ErrorNumber::record_too_long));
   }
 }
 

@@ -76,7 +76,7 @@ TEST_F(FileStatements, ReadsWithExits) {
     io::read(in_unit, "(I3)", a);
     ADD_FAILURE() << "no end of file";
   } catch (const IoError& e) {
-    EXPECT_EQ(e.number(), ioerr::end_of_file);
+    EXPECT_EQ(e.number(), ErrorNumber::end_of_file);
   }
 }
 
@@ -107,7 +107,7 @@ TEST(InternalStatements, WriteAndRead) {
     io::write(io::internal(word), "(I11)", 1);
     ADD_FAILURE() << "no error";
   } catch (const IoError& e) {
-    EXPECT_EQ(e.number(), ioerr::field_past_record);
+    EXPECT_EQ(e.number(), ErrorNumber::field_past_record);
     EXPECT_EQ(e.where().line(), line);
   }
 }
@@ -140,7 +140,7 @@ TEST(ConsoleStatements, Answers) {
     io::read_list();
     ADD_FAILURE() << "no end of file";
   } catch (const IoError& e) {
-    EXPECT_EQ(e.number(), ioerr::end_of_file);
+    EXPECT_EQ(e.number(), ErrorNumber::end_of_file);
   }
 }
 

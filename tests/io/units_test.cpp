@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -39,7 +40,7 @@ class Units : public ::testing::Test {
         }
         got.push_back("r:" + record);
       } catch (const TransferError& e) {
-        got.push_back("ERR:" + std::to_string(e.number));
+        got.push_back("ERR:" + std::to_string(number_value(e.number)));
         break;
       }
     }
@@ -58,34 +59,35 @@ TEST_F(Units, OpenChecksStatusAndName) {
   struct Case {
     Status status;
     std::string_view name;
-    int error;
+    std::optional<ErrorNumber> error;
     std::string file;  // what a failure names: as typed, then as found
   };
   const Case cases[] = {
-      {Status::old_file, "", ioerr::open_old_no_name, ""},
-      {Status::old_file, "          ", ioerr::open_old_no_name, ""},
-      {Status::old_file, "missing.dat", ioerr::open_old_missing,
+      {Status::old_file, "", ErrorNumber::open_old_no_name, ""},
+      {Status::old_file, "          ", ErrorNumber::open_old_no_name, ""},
+      {Status::old_file, "missing.dat", ErrorNumber::open_old_missing,
        "missing.dat (resolved to " + here + "/missing.dat)"},
-      {Status::old_file, "subdir", ioerr::open_old_missing,
+      {Status::old_file, "subdir", ErrorNumber::open_old_missing,
        "subdir (resolved to " + here + "/SUBDIR)"},
-      {Status::old_file, "q:.\\SubDir\\none.dat ", ioerr::open_old_missing,
+      {Status::old_file, "q:.\\SubDir\\none.dat ", ErrorNumber::open_old_missing,
        "q:.\\SubDir\\none.dat (resolved to " + here + "/SUBDIR/none.dat)"},
-      {Status::old_file, "exists.dat     ", 0, ""},
-      {Status::new_file, "   ", ioerr::open_new_no_name, ""},
-      {Status::new_file, "Exists.Dat", ioerr::open_new_exists,
+      {Status::old_file, "exists.dat     ", std::nullopt, ""},
+      {Status::new_file, "   ", ErrorNumber::open_new_no_name, ""},
+      {Status::new_file, "Exists.Dat", ErrorNumber::open_new_exists,
        "Exists.Dat (resolved to " + here + "/EXISTS.DAT)"},
-      {Status::new_file, "SubDir", ioerr::open_new_exists,
+      {Status::new_file, "SubDir", ErrorNumber::open_new_exists,
        "SubDir (resolved to " + here + "/SUBDIR)"},
-      {Status::new_file, "fresh.dat", 0, ""},
-      {Status::scratch, "LOG", ioerr::open_scratch_named, "LOG (resolved to " + here + "/LOG)"},
-      {Status::scratch, "    ", 0, ""},
+      {Status::new_file, "fresh.dat", std::nullopt, ""},
+      {Status::scratch, "LOG", ErrorNumber::open_scratch_named,
+       "LOG (resolved to " + here + "/LOG)"},
+      {Status::scratch, "    ", std::nullopt, ""},
   };
   for (const Case& k : cases) {
     std::string file = "unchanged";
     EXPECT_EQ(table.open(Unit{9}, k.name, k.status, &file), k.error) << k.name;
     EXPECT_EQ(file, k.file) << k.name;
     // A failed open leaves the unit unconnected.
-    if (k.error != 0) {
+    if (k.error) {
       EXPECT_THROW(table.sink(Unit{9}), TransferError) << k.name;
     }
   }
@@ -93,14 +95,14 @@ TEST_F(Units, OpenChecksStatusAndName) {
 }
 
 TEST_F(Units, NewCreatesTheNameAsTypedAtOnce) {
-  ASSERT_EQ(table.open(Unit{7}, "Quorvn.Out     ", Status::new_file), 0);
+  ASSERT_EQ(table.open(Unit{7}, "Quorvn.Out     ", Status::new_file), std::nullopt);
   EXPECT_TRUE(fs::exists("Quorvn.Out"));
   EXPECT_EQ(read_bytes("Quorvn.Out"), "");
 }
 
 TEST_F(Units, OldIsEmptiedByItsFirstWriteInTheExistingFile) {
   write_bytes("PRINT.OUT", "old 1\r\nold 2\r\nold 3\r\n");
-  ASSERT_EQ(table.open(Unit{7}, "print.out", Status::old_file), 0);
+  ASSERT_EQ(table.open(Unit{7}, "print.out", Status::old_file), std::nullopt);
   table.rewind(Unit{7});
   EXPECT_EQ(read_bytes("PRINT.OUT"), "old 1\r\nold 2\r\nold 3\r\n");
   put(Unit{7}, "NEW ");
@@ -111,7 +113,7 @@ TEST_F(Units, OldIsEmptiedByItsFirstWriteInTheExistingFile) {
 
 TEST_F(Units, ReadsAndWritesShareOnePosition) {
   write_bytes("READ.DAT", "a\r\nb\r\nc\r\n");
-  ASSERT_EQ(table.open(Unit{3}, "READ.DAT", Status::old_file), 0);
+  ASSERT_EQ(table.open(Unit{3}, "READ.DAT", Status::old_file), std::nullopt);
   EXPECT_EQ(read_all(Unit{3}, 1), std::vector<std::string>{"r:a"});
   put(Unit{3}, "X");
   EXPECT_EQ(read_bytes("READ.DAT"), "a\r\nX\r\nc\r\n");
@@ -119,7 +121,7 @@ TEST_F(Units, ReadsAndWritesShareOnePosition) {
 }
 
 TEST_F(Units, RewindNeverShortensTheFile) {
-  ASSERT_EQ(table.open(Unit{3}, "READ.DAT", Status::new_file), 0);
+  ASSERT_EQ(table.open(Unit{3}, "READ.DAT", Status::new_file), std::nullopt);
   for (auto r : {"one", "two", "three"}) put(Unit{3}, r);
   table.rewind(Unit{3});
   put(Unit{3}, "ONE");
@@ -130,7 +132,7 @@ TEST_F(Units, RewindNeverShortensTheFile) {
 }
 
 TEST_F(Units, UnterminatedRecordHasNoLineEnd) {
-  ASSERT_EQ(table.open(Unit{16}, "DISPLAY.OUT", Status::new_file), 0);
+  ASSERT_EQ(table.open(Unit{16}, "DISPLAY.OUT", Status::new_file), std::nullopt);
   table.sink(Unit{16}).put("AB", false);
   put(Unit{16}, "CD");
   put(Unit{16}, "");
@@ -164,7 +166,7 @@ TEST_F(Units, CutsRecordsAtCarriageReturnLineFeed) {
   };
   for (const Case& k : cases) {
     write_bytes("IN.DAT", k.bytes);
-    ASSERT_EQ(table.open(Unit{9}, "IN.DAT", Status::old_file), 0);
+    ASSERT_EQ(table.open(Unit{9}, "IN.DAT", Status::old_file), std::nullopt);
     EXPECT_EQ(read_all(Unit{9}), k.got) << k.bytes.substr(0, 20);
     EXPECT_EQ(read_all(Unit{9}), k.then) << k.bytes.substr(0, 20);
   }
@@ -172,7 +174,7 @@ TEST_F(Units, CutsRecordsAtCarriageReturnLineFeed) {
 
 TEST_F(Units, AWriteAfterEndOfFileGoesThere) {
   write_bytes("IN.DAT", "a\r\n\x1a");
-  ASSERT_EQ(table.open(Unit{9}, "IN.DAT", Status::old_file), 0);
+  ASSERT_EQ(table.open(Unit{9}, "IN.DAT", Status::old_file), std::nullopt);
   EXPECT_EQ(read_all(Unit{9}), (std::vector<std::string>{"r:a", "EOF"}));
   put(Unit{9}, "b");
   EXPECT_EQ(read_bytes("IN.DAT"), "a\r\nb\r\n");
@@ -180,7 +182,7 @@ TEST_F(Units, AWriteAfterEndOfFileGoesThere) {
 
 TEST_F(Units, ScratchIsFortAndUnitNumberDeletedAtClose) {
   write_bytes("fort15", "left by an earlier run\r\n");
-  ASSERT_EQ(table.open(Unit{15}, "", Status::scratch), 0);
+  ASSERT_EQ(table.open(Unit{15}, "", Status::scratch), std::nullopt);
   EXPECT_EQ(read_bytes("fort15"), "");
   put(Unit{15}, "LOG");
   EXPECT_EQ(read_bytes("fort15"), "LOG\r\n");
@@ -188,46 +190,46 @@ TEST_F(Units, ScratchIsFortAndUnitNumberDeletedAtClose) {
   EXPECT_FALSE(fs::exists("fort15"));
 
   // Reopening a unit disconnects its old file first.
-  ASSERT_EQ(table.open(Unit{15}, "", Status::scratch), 0);
+  ASSERT_EQ(table.open(Unit{15}, "", Status::scratch), std::nullopt);
   write_bytes("OTHER.DAT", "x\r\n");
-  ASSERT_EQ(table.open(Unit{15}, "other.dat", Status::old_file), 0);
+  ASSERT_EQ(table.open(Unit{15}, "other.dat", Status::old_file), std::nullopt);
   EXPECT_FALSE(fs::exists("fort15"));
   EXPECT_EQ(read_all(Unit{15}, 1), std::vector<std::string>{"r:x"});
 
-  ASSERT_EQ(table.open(Unit{14}, "", Status::scratch), 0);
+  ASSERT_EQ(table.open(Unit{14}, "", Status::scratch), std::nullopt);
   table.close_all();
   EXPECT_FALSE(fs::exists("fort14"));
   EXPECT_TRUE(fs::exists("OTHER.DAT"));
 }
 
 TEST_F(Units, TransferNeedsAConnectedUnit) {
-  const auto number = [&](auto transfer) {
+  const auto number = [&](auto transfer) -> std::optional<ErrorNumber> {
     try {
       transfer();
     } catch (const TransferError& e) {
       return e.number;
     }
-    return 0;
+    return std::nullopt;
   };
-  EXPECT_EQ(number([&] { table.sink(Unit{8}); }), ioerr::unit_not_connected);
-  EXPECT_EQ(number([&] { table.source(Unit{8}); }), ioerr::unit_not_connected);
+  EXPECT_EQ(number([&] { table.sink(Unit{8}); }), ErrorNumber::unit_not_connected);
+  EXPECT_EQ(number([&] { table.source(Unit{8}); }), ErrorNumber::unit_not_connected);
   table.rewind(Unit{8});
   table.close(Unit{8});
 
-  ASSERT_EQ(table.open(Unit{8}, "A.DAT", Status::new_file), 0);
+  ASSERT_EQ(table.open(Unit{8}, "A.DAT", Status::new_file), std::nullopt);
   table.close(Unit{8});
-  EXPECT_EQ(number([&] { table.sink(Unit{8}); }), ioerr::unit_not_connected);
+  EXPECT_EQ(number([&] { table.sink(Unit{8}); }), ErrorNumber::unit_not_connected);
 
   // An "OLD" file removed before the first read: its opening fails then,
   // and says which file.
   write_bytes("GONE.DAT", "x\r\n");
-  ASSERT_EQ(table.open(Unit{8}, "gone.dat", Status::old_file), 0);
+  ASSERT_EQ(table.open(Unit{8}, "gone.dat", Status::old_file), std::nullopt);
   fs::remove("GONE.DAT");
   try {
     table.source(Unit{8});
     ADD_FAILURE() << "no error";
   } catch (const TransferError& e) {
-    EXPECT_EQ(e.number, ioerr::open_old_missing);
+    EXPECT_EQ(e.number, ErrorNumber::open_old_missing);
     EXPECT_EQ(e.detail, "gone.dat (resolved to " + fs::current_path().string() + "/GONE.DAT)");
   }
 }
@@ -237,7 +239,7 @@ TEST_F(Units, ARefusedUnitFailsItsTransfersNamingItsFileUntilOpenedAgain) {
     try {
       transfer();
     } catch (const TransferError& e) {
-      return std::to_string(e.number) + " " + e.detail;
+      return std::to_string(number_value(e.number)) + " " + e.detail;
     }
     return "ok";
   };
@@ -251,7 +253,7 @@ TEST_F(Units, ARefusedUnitFailsItsTransfersNamingItsFileUntilOpenedAgain) {
   EXPECT_EQ(failure([&] { table.source(Unit{7}); }), refused("MAP.OUT"));
   EXPECT_EQ(failure([&] { put(Unit{15}, "lost"); }), refused("fort15"));
   EXPECT_TRUE(fs::is_empty(dir.path()));
-  ASSERT_EQ(table.open(Unit{7}, "MAP.OUT", Status::new_file), 0);
+  ASSERT_EQ(table.open(Unit{7}, "MAP.OUT", Status::new_file), std::nullopt);
   put(Unit{7}, "kept");
   EXPECT_EQ(read_bytes("MAP.OUT"), "kept\r\n");
   table.refuse(Unit{7}, "MAP.OUT");
@@ -262,8 +264,8 @@ TEST_F(Units, ARefusedUnitFailsItsTransfersNamingItsFileUntilOpenedAgain) {
 }
 
 TEST_F(Units, TwoUnitsOnOneFileSeeEachOthersRecords) {
-  ASSERT_EQ(table.open(Unit{18}, "QUOREF.DAT", Status::new_file), 0);
-  ASSERT_EQ(table.open(Unit{17}, "QUOREF.DAT", Status::old_file), 0);
+  ASSERT_EQ(table.open(Unit{18}, "QUOREF.DAT", Status::new_file), std::nullopt);
+  ASSERT_EQ(table.open(Unit{17}, "QUOREF.DAT", Status::old_file), std::nullopt);
   put(Unit{18}, "first");
   EXPECT_EQ(read_all(Unit{17}), (std::vector<std::string>{"r:first", "EOF"}));
   put(Unit{18}, "second");
@@ -277,7 +279,7 @@ TEST_F(Units, OpenStatementThrowsOrTakesItsErrorExit) {
     io::open(Unit{9}, "NONE.DAT", Status::old_file);
     FAIL() << "no error";
   } catch (const IoError& e) {
-    EXPECT_EQ(e.number(), ioerr::open_old_missing);
+    EXPECT_EQ(e.number(), ErrorNumber::open_old_missing);
     EXPECT_EQ(e.message(), "file not found (status OLD): " + none);
   }
   std::string message;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -153,14 +154,14 @@ class BaseFilesTest : public ::testing::Test {
     return log();
   }
   // Reads, expecting the error report; gives its number.
-  int read_to_error() {
+  std::optional<ErrorNumber> read_to_error() {
     try {
       read_base_set(*run);
       ADD_FAILURE() << "no error";
     } catch (const IoError& e) {
       return e.number();
     }
-    return 0;
+    return std::nullopt;
   }
 
   TempDir dir_;
@@ -354,13 +355,13 @@ TEST_F(BaseFilesTest, FileEndingElsewhereOrUnreadableEndsWithTheErrorReport) {
   struct Case {
     const char* what;
     std::string bytes;
-    int number;
+    ErrorNumber number;
   };
   const Case cases[] = {
-      {"empty", "", ioerr::end_of_file},
-      {"means only", joined(whole, 0, 4), ioerr::end_of_file},
-      {"last t record missing", joined(whole, 0, 7), ioerr::end_of_file},
-      {"asterisks for a mean", stars, ioerr::bad_real_char},
+      {"empty", "", ErrorNumber::end_of_file},
+      {"means only", joined(whole, 0, 4), ErrorNumber::end_of_file},
+      {"last t record missing", joined(whole, 0, 7), ErrorNumber::end_of_file},
+      {"asterisks for a mean", stars, ErrorNumber::bad_real_char},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -381,7 +382,7 @@ TEST_F(BaseFilesTest, YearListBeyondItsCapacityStops) {
 
 TEST_F(BaseFilesTest, NoUnitNamedForTheReadEndsWithTheErrorReport) {
   run->settings.RBASUNIT = io::Unit{0};
-  EXPECT_EQ(read_to_error(), ioerr::unit_not_connected);
+  EXPECT_EQ(read_to_error(), ErrorNumber::unit_not_connected);
 }
 
 TEST_F(BaseFilesTest, MarksStationsAtOrBeyondTheCriticalValue) {

@@ -446,13 +446,14 @@ TEST_F(InputFilesTest, DataThatCannotBeReadEndsTheRunWithTheErrorReport) {
     const char* what;
     std::string DataSet::*file;
     std::string from, to;
-    int error;
+    ErrorNumber error;
   };
   const std::vector<Case> cases = {
-      {"letter in a value", &DataSet::re, "  2.02", "  2.O2", ioerr::bad_real_char},
-      {"missing year", &DataSet::re, "1903  1.03  2.03  3.03\r\n", "", ioerr::end_of_file},
-      {"last line unended", &DataSet::re, "3.03\r\n", "3.03", ioerr::no_line_end},
-      {"missing deviations", &DataSet::md, " 10.123 20.123 30.123\r\n", "", ioerr::end_of_file},
+      {"letter in a value", &DataSet::re, "  2.02", "  2.O2", ErrorNumber::bad_real_char},
+      {"missing year", &DataSet::re, "1903  1.03  2.03  3.03\r\n", "", ErrorNumber::end_of_file},
+      {"last line unended", &DataSet::re, "3.03\r\n", "3.03", ErrorNumber::no_line_end},
+      {"missing deviations", &DataSet::md, " 10.123 20.123 30.123\r\n", "",
+       ErrorNumber::end_of_file},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -169,7 +169,7 @@ TEST(PassDialogue, UnreadableCountWithoutDifferencesEndsTheRun) {
     d.run("\nn\nabc\n", [&] { INPUT1(s, memory); });
     FAIL() << "the dialogue went on";
   } catch (const IoError& e) {
-    EXPECT_EQ(e.number(), ioerr::bad_integer_char);
+    EXPECT_EQ(e.number(), ErrorNumber::bad_integer_char);
     EXPECT_EQ(e.routine(), "INPUT1");
   }
 }

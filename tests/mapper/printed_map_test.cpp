@@ -267,7 +267,7 @@ TEST_F(PrintedMapTest, KeepModeZeroWithOneLayoutEndsTheRunAtTheSecondCall) {
     print(0);
     FAIL() << "no error";
   } catch (const IoError& e) {
-    EXPECT_EQ(e.number(), ioerr::end_of_file);
+    EXPECT_EQ(e.number(), ErrorNumber::end_of_file);
     EXPECT_EQ(e.routine(), "PRINTMP");
   }
 }
@@ -286,16 +286,16 @@ TEST_F(PrintedMapTest, LayoutFilesThatCannotBePrinted) {
   const std::string one = with([](Header& h) { h.chars = "#    "; });
   struct Case {
     std::string name, bytes;
-    int error;
+    ErrorNumber error;
   };
   const std::vector<Case> cases = {
-      {"no end pair in 40 records", one + endless + block({}), ioerr::layout_outline_unended},
-      {"file ends inside a block", one + endless.substr(0, 82), ioerr::end_of_file},
-      {"58 lines", with([](Header& h) { h.nplin = 58; }), ioerr::layout_header_range},
-      {"131 columns", with([](Header& h) { h.npcol = 131; }), ioerr::layout_header_range},
-      {"no columns", with([](Header& h) { h.npcol = 0; }), ioerr::layout_header_range},
-      {"no margin", with([](Header& h) { h.lmargn = 0; }), ioerr::layout_header_range},
-      {"empty file", "", ioerr::end_of_file},
+      {"no end pair in 40 records", one + endless + block({}), ErrorNumber::layout_outline_unended},
+      {"file ends inside a block", one + endless.substr(0, 82), ErrorNumber::end_of_file},
+      {"58 lines", with([](Header& h) { h.nplin = 58; }), ErrorNumber::layout_header_range},
+      {"131 columns", with([](Header& h) { h.npcol = 131; }), ErrorNumber::layout_header_range},
+      {"no columns", with([](Header& h) { h.npcol = 0; }), ErrorNumber::layout_header_range},
+      {"no margin", with([](Header& h) { h.lmargn = 0; }), ErrorNumber::layout_header_range},
+      {"empty file", "", ErrorNumber::end_of_file},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,7 +309,7 @@ TEST_F(PrintedMapTest, LayoutFilesThatCannotBePrinted) {
     } catch (const IoError& e) {
       EXPECT_EQ(e.number(), c.error);
       EXPECT_EQ(e.routine(), "PRINTMP");
-      EXPECT_NE(error_message(e.number()), error_message(0));
+      EXPECT_NE(error_message(e.number()), error_message(ErrorNumber{0}));
     }
     io::close(PRINT_FILE);
     io::close(MAP_LAYOUT);

@@ -45,12 +45,12 @@ void show(std::string_view record) { io::console_sink().put(record, true); }
 void read_answer(std::source_location where = std::source_location::current()) {
   std::string answer;
   if (io::console_source().get(answer) == io::RecordStatus::end_of_file)
-    throw IoError(ioerr::end_of_file, where);
+    throw IoError(ErrorNumber::end_of_file, where);
 }
 
 const unsigned input2_line = __LINE__ + 2;
 void INPUT2() {
-  throw IoError(ioerr::bad_integer_char);
+  throw IoError(ErrorNumber::bad_integer_char);
 }
 
 // The ways a body ends a run.

@@ -314,14 +314,14 @@ constexpr io::Unit file_unit{10};
 constexpr std::string_view file_name = "DATA";
 
 // 0 when the statements of `body` end well, else the error number
-// (ioerr::end_of_file at the end of the file).
+// (that of ErrorNumber::end_of_file at the end of the file).
 template <class Body>
 int attempt(Body&& body) {
   try {
     body();
     return 0;
   } catch (const IoError& e) {
-    return e.number();
+    return number_value(e.number());
   }
 }
 
@@ -424,7 +424,8 @@ Run execute(const Statement& s, char fill) {
 }
 
 std::string outcome_text(int failure) {
-  return failure == ioerr::end_of_file ? "EOF" : "ERR:" + std::to_string(failure);
+  if (failure == number_value(ErrorNumber::end_of_file)) return "EOF";
+  return "ERR:" + std::to_string(failure);
 }
 
 std::string value_text(const ItemSpec& spec, const char* element) {

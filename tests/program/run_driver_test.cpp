@@ -350,7 +350,7 @@ TEST(RunDriver, ARecordForAnOutputFileThatCouldNotBeOpenedEndsTheRun) {
               std::string::npos);
     const std::regex report("Execution suspended : ENTER A RETURN TO CONTINUE\n"
                             "run-time error 2022 in [A-Za-z0-9_]+ \\(line [0-9]+\\): " +
-                            std::string(error_message(ioerr::file_refused)) + ": " +
+                            std::string(error_message(ErrorNumber::file_refused)) + ": " +
                             k.refused + " \\(resolved to /.*/" + k.refused + "\\)\n");
     EXPECT_TRUE(std::regex_match(r.err, report)) << r.err;
     EXPECT_EQ(r.status, 255);
@@ -384,7 +384,7 @@ TEST(RunDriver, AConsoleThatCannotBeWrittenEndsTheRunWithTheReport) {
       {"error stream full too", Stream::full, Stream::full, SIZE_MAX},
   };
   const std::regex report("run-time error 2022 in [A-Za-z0-9_]+ \\(line [0-9]+\\): " +
-                          std::string(error_message(ioerr::file_refused)) +
+                          std::string(error_message(ErrorNumber::file_refused)) +
                           ": standard output\n");
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
