@@ -15,35 +15,35 @@ class FixedText {
  public:
   static constexpr std::size_t length = N;
 
-  FixedText() { chars_.fill(' '); }
+  constexpr FixedText() { chars_.fill(' '); }
   // Cut to N characters or padded with blanks.
-  FixedText(std::string_view s) {  // NOLINT(google-explicit-constructor)
+  constexpr FixedText(std::string_view s) {  // NOLINT(google-explicit-constructor)
     chars_.fill(' ');
     std::copy_n(s.begin(), std::min(s.size(), N), chars_.begin());
   }
-  FixedText(const char* s) : FixedText(std::string_view(s)) {}  // NOLINT
+  constexpr FixedText(const char* s) : FixedText(std::string_view(s)) {}  // NOLINT
 
-  static FixedText filled(char c) {
+  static constexpr FixedText filled(char c) {
     FixedText t;
     t.chars_.fill(c);
     return t;
   }
 
-  char* data() { return chars_.data(); }
-  const char* data() const { return chars_.data(); }
+  constexpr char* data() { return chars_.data(); }
+  constexpr const char* data() const { return chars_.data(); }
   static constexpr std::size_t size() { return N; }
-  char& operator[](std::size_t i) { return chars_[i]; }
-  char operator[](std::size_t i) const { return chars_[i]; }
+  constexpr char& operator[](std::size_t i) { return chars_[i]; }
+  constexpr char operator[](std::size_t i) const { return chars_[i]; }
 
-  std::string_view view() const { return {chars_.data(), N}; }
+  constexpr std::string_view view() const { return {chars_.data(), N}; }
   std::string str() const { return std::string(view()); }
   // The text without its trailing blanks.
-  std::string_view trimmed() const {
+  constexpr std::string_view trimmed() const {
     std::string_view v = view();
     while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
     return v;
   }
-  bool blank() const { return trimmed().empty(); }
+  constexpr bool blank() const { return trimmed().empty(); }
 
   // Compares all N characters; the other side is taken blank-padded or cut.
   bool operator==(const FixedText& o) const { return chars_ == o.chars_; }
@@ -56,7 +56,7 @@ class FixedText {
 
   // A copy of characters [first, first + M) (0-based).
   template <std::size_t M>
-  FixedText<M> sub(std::size_t first) const {
+  constexpr FixedText<M> sub(std::size_t first) const {
     return FixedText<M>(view().substr(first, M));
   }
 

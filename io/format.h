@@ -1,12 +1,11 @@
 // A format text parsed once into a flat list of elements, which format
-// control walks for every statement that uses the text.
+// control walks for every statement that uses the text. All of it can run
+// while the program is compiled, so that literal texts are checked then.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,27 +57,31 @@ struct FormatElement {
   Op op = Op::end;
   std::int64_t count = 1;  // repeat of data and group; n of X, T, TL, TR; k of P
   DataEdit edit{};
-  std::string text;        // a literal's characters
-  bool hollerith = false;  // the literal was nH
-  std::size_t match = 0;   // group <-> group_end
+  std::size_t text_first = 0;  // a literal's characters: Format::chars from here,
+  std::size_t text_size = 0;   // this many
+  bool hollerith = false;      // the literal was nH
+  std::size_t match = 0;       // group <-> group_end
   GroupBody body = GroupBody::motion;  // of a group's "("
 };
 
 struct Format {
   std::vector<FormatElement> elements;  // the last one is Op::end
+  std::vector<char> chars;              // the characters of the literals
   // Where control goes back to when the final ")" is met with items left.
   std::size_t reversion = 0;
   bool reversion_has_data = false;
+
+  constexpr std::string_view literal(const FormatElement& e) const {
+    return {chars.data() + e.text_first, e.text_size};
+  }
 };
 
 // Parses a format text; throws TransferError with the format error number.
+// (parse_format_text in format_parser.h is the same parse without throwing.)
 Format parse_format(std::string_view text);
 
-// The parsed form of a text, parsed once and then shared.
-std::shared_ptr<const Format> cached_format(std::string_view text);
-
 // The error number when `edit` cannot edit an item of `kind`.
-inline std::optional<ErrorNumber> kind_mismatch(const DataEdit& edit, ItemKind kind) {
+constexpr std::optional<ErrorNumber> kind_mismatch(const DataEdit& edit, ItemKind kind) {
   const auto unless = [](bool fits, ErrorNumber number) {
     return fits ? std::nullopt : std::optional(number);
   };
@@ -95,7 +98,7 @@ inline std::optional<ErrorNumber> kind_mismatch(const DataEdit& edit, ItemKind k
 
 // The width of a field: A alone takes the length of the item's elements,
 // Z alone twice it.
-inline std::int64_t field_width(const DataEdit& edit, std::size_t item_size) {
+constexpr std::int64_t field_width(const DataEdit& edit, std::size_t item_size) {
   if (edit.width != DataEdit::none) return edit.width;
   const auto len = static_cast<std::int64_t>(item_size);
   return edit.letter == 'Z' ? 2 * len : len;

@@ -1,3 +1,5 @@
+#include "io/format_cache.h"
+
 #include <memory>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/column_map.h"
 #include "io/edit_input.h"
 #include "io/edit_output.h"
 #include "io/format_control.h"
@@ -37,10 +38,10 @@ class OutputRecord final : public RecordActions {
     place(edit_output(edit, width, modes, item, index));
   }
 
-  void literal(const FormatElement& e) override {
-    if (position_ + static_cast<std::int64_t>(e.text.size()) > capacity_ && !e.text.empty())
+  void literal(std::string_view text, bool) override {
+    if (position_ + static_cast<std::int64_t>(text.size()) > capacity_ && !text.empty())
       throw TransferError{ErrorNumber::literal_past_record};
-    place(e.text);
+    place(text);
   }
   void move(Op how, std::int64_t n) override {
     position_ = moved(position_, how, n);
@@ -106,9 +107,9 @@ class InputRecord final : public RecordActions {
     position_ = checked(position_ + advance);
   }
 
-  void literal(const FormatElement& e) override {
-    throw TransferError{e.hollerith ? ErrorNumber::hollerith_on_input
-                                    : ErrorNumber::literal_on_input};
+  void literal(std::string_view, bool hollerith) override {
+    throw TransferError{hollerith ? ErrorNumber::hollerith_on_input
+                                  : ErrorNumber::literal_on_input};
   }
   void move(Op how, std::int64_t n) override { position_ = moved(position_, how, n); }
   void next_record() override {

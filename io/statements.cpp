@@ -3,6 +3,7 @@
 
 #include "io/context.h"
 #include "io/format.h"
+#include "io/format_cache.h"
 #include "io/format_statement.h"
 #include "io/internal_records.h"
 #include "io/records.h"
@@ -35,10 +36,10 @@ struct Input {
 template <class Direction, class Item>
 Outcome statement(Exits exits, const Target& target, const FormatText& fmt,
                   std::span<const Item> items) {
-  return run_statement(exits, fmt.where, [&] {
+  return run_statement(exits, fmt.where(), [&] {
     // The format is parsed before an internal target is blanked, so a bad
     // format leaves the variable as it was.
-    const auto format = cached_format(fmt.text);
+    const auto format = cached_format(fmt.text());
     if (const auto* variable = std::get_if<Internal>(&target)) {
       typename Direction::Internal records(*variable);
       Direction::run(*format, items, records);

@@ -9,6 +9,8 @@
 //
 // A statement without an exit that fails throws IoError, which ends the run
 // with the error report; the format text's source location names the line.
+// A literal format text is checked as the program is compiled, a text read
+// or built at run time is marked io::runtime() (format_text.h).
 #pragma once
 
 #include <array>
@@ -22,6 +24,7 @@
 #include <variant>
 
 #include "io/fixed_text.h"
+#include "io/format_text.h"
 #include "io/items.h"
 #include "io/unit.h"
 
@@ -51,24 +54,6 @@ inline Internal internal(char* p, std::size_t len) { return Internal{p, len, 1};
 // A unit, the console or a text variable.
 using Target = std::variant<Unit, Console, Internal>;
 
-// A format text, carrying the place of the statement that uses it. A text
-// that begins with "(" and is followed by more characters after its closing
-// parenthesis is fine: they are never looked at.
-struct FormatText {
-  std::string_view text;
-  std::source_location where;
-  FormatText(const char* t,  // NOLINT(google-explicit-constructor)
-             std::source_location w = std::source_location::current())
-      : text(t), where(w) {}
-  FormatText(std::string_view t,  // NOLINT(google-explicit-constructor)
-             std::source_location w = std::source_location::current())
-      : text(t), where(w) {}
-  template <std::size_t N>
-  FormatText(const FixedText<N>& t,  // NOLINT(google-explicit-constructor)
-             std::source_location w = std::source_location::current())
-      : text(t.view()), where(w) {}
-};
-
 enum class Outcome { ok, error, end };
 
 // Which exits a statement has: with an exit the statement returns its
@@ -90,17 +75,17 @@ Outcome read_items(Exits exits, const Target& from, const FormatText& fmt,
                    std::span<const InputItem> items);
 
 template <class... Ts>
-void write(const Target& to, const FormatText& fmt, const Ts&... values) {
+void write(const Target& to, FormatFor<Ts...> fmt, const Ts&... values) {
   const std::array<OutputItem, sizeof...(Ts)> items{item(values)...};
   write_items(to, fmt, items);
 }
 template <Readable... Ts>
-void read(const Target& from, const FormatText& fmt, Ts&... values) {
+void read(const Target& from, FormatFor<Ts...> fmt, Ts&... values) {
   const std::array<InputItem, sizeof...(Ts)> items{item(values)...};
   read_items(Exits{}, from, fmt, items);
 }
 template <Readable... Ts>
-[[nodiscard]] Outcome read(Exits exits, const Target& from, const FormatText& fmt,
+[[nodiscard]] Outcome read(Exits exits, const Target& from, FormatFor<Ts...> fmt,
                            Ts&... values) {
   const std::array<InputItem, sizeof...(Ts)> items{item(values)...};
   return read_items(exits, from, fmt, items);

@@ -24,7 +24,7 @@ using io::Outcome;
 
 bool yes(const FixedText<1>& ans) { return ans == "y" || ans == "Y"; }
 
-FixedText<1> ask_letter(const char* prompt) {
+FixedText<1> ask_letter(const io::FormatText& prompt) {
   io::write(console, prompt);
   FixedText<1> ANS;
   io::read(console, "(A1)", ANS);
@@ -32,7 +32,7 @@ FixedText<1> ask_letter(const char* prompt) {
 }
 
 template <std::size_t N>
-void ask_name(const char* prompt, FixedText<N>& name, std::string_view fallback) {
+void ask_name(const io::FormatText& prompt, FixedText<N>& name, std::string_view fallback) {
   for (;;) {
     io::write(console, prompt);
     if (io::read(err_exit, console, "(A15)", name) == Outcome::ok) break;

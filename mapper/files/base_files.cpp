@@ -164,9 +164,9 @@ void read_base_set(Run& run) {
   const std::size_t n = stations_in_use(d.NOSTA);
   io::InputItem means = io::elements(b.BASEV, n), sds = io::elements(b.BSD, n),
                 tvals = io::elements(b.BTVAL, n);
-  io::read(unit, h.BFMT1, means);
-  io::read(unit, h.BFMT2, sds);
-  io::read(unit, h.BFMT2, tvals);
+  io::read(unit, io::runtime(h.BFMT1), means);
+  io::read(unit, io::runtime(h.BFMT2), sds);
+  io::read(unit, io::runtime(h.BFMT2), tvals);
 
   run.titles.MAPTYPE = MapType::base;
   BaseHeader echo = pass_base_header(d);

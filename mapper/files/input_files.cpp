@@ -13,19 +13,19 @@ namespace quorvan {
 namespace {
 
 // The log formats are kept as texts so that their echo shows what they are.
-const FixedText<11> MDFMT{"(1X,18F7.3)"};
-const FixedText<12> FMTMEAN{"(1X,10F10.4)"};
-const FixedText<12> FMTSDT{"(1X,10G11.4)"};
-const FixedText<11> STFMT{"(1X,16F8.3)"};
+constexpr FixedText<11> MDFMT{"(1X,18F7.3)"};
+constexpr FixedText<12> FMTMEAN{"(1X,10F10.4)"};
+constexpr FixedText<12> FMTSDT{"(1X,10G11.4)"};
+constexpr FixedText<11> STFMT{"(1X,16F8.3)"};
 
-const char* const GRID_MESSAGE =
+constexpr const char* GRID_MESSAGE =
     "(1H ,5H*****,'ERROR--DESIRED GRID IS ',I4,' BUT GRID(','NOSTA) FROM TAPE IS ',I4)";
 
 // Writes the message of a header that does not match the request, then
 // makes the fatal stop.
 template <class... Ts>
 [[noreturn]] void refuse(const FixedText<10>& text, std::int32_t flag,
-                         const io::FormatText& message, const Ts&... values) {
+                         io::FormatFor<Ts...> message, const Ts&... values) {
   io::write(RUN_LOG, message, values...);
   STOPJOB(PGMNAM, text, flag, RUN_LOG);
 }
@@ -133,7 +133,7 @@ void read_data_file(InputData& d) {
   // The year field is read and not looked at: group k fills row k.
   for (std::int32_t r = 1; r <= d.NYRREC; ++r) {
     io::InputItem year_values = io::strided(d.RECON.at(r, 1), stations_in_use(d.NOSTA), MAXYRS);
-    io::read(RECON_DATA_FILE, d.RFMT, d.IYEAR, year_values);
+    io::read(RECON_DATA_FILE, io::runtime(d.RFMT), d.IYEAR, year_values);
   }
 }
 

@@ -64,7 +64,7 @@ void CONTUR2(PrintBlocks& blocks, std::int32_t NOSTA, std::int32_t NNEAR, std::i
     FixedText<15> LINFMT("(10X,     )");
     io::write(io::internal(LINFMT.data() + 5, 5), "(I3,'A1')", NCOLS);
     for (int i = 1; i <= NLINES; ++i)
-      io::write(PRINT_FILE, LINFMT,
+      io::write(PRINT_FILE, io::runtime(LINFMT),
                 io::strided(grid.at(i, 1), static_cast<std::size_t>(NCOLS), GRIDLINES));
   });
 

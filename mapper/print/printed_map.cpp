@@ -71,14 +71,14 @@ void PRINTMP::print(std::int32_t NOSTA, const StationIds& IDS, const StationVect
       const int L = layout_.LAYLIN[slot(n)];
       const int C = layout_.LAYCOL[slot(n)];
       FixedText<6> VALTXT;
-      io::write(io::internal(VALTXT), VALFMT, V[slot(i)]);
+      io::write(io::internal(VALTXT), io::runtime(VALFMT), V[slot(i)]);
       pos.STALIN[slot(i)] = L;
       pos.STACOL[slot(i)] = C;
       // Read into cells of our own first: the text may reach past the grid.
       ValueCells text;
       const std::array<io::InputItem, 1> cells{
           io::elements(text, static_cast<std::size_t>(std::clamp(w, 0, MAXVALW)))};
-      io::read_items(io::Exits{}, io::internal(VALTXT), CHRFMT, cells);
+      io::read_items(io::Exits{}, io::internal(VALTXT), io::runtime(CHRFMT), cells);
       const ValueCells placed =
           place_value(grid, L, C - IOFSET_ + 1, shape, text, MARKS[slot(i)]);
       if (layout_.LISTSW != 0) list_station(L, C, IDS[slot(i)], V[slot(i)], placed, w, shown);
@@ -98,7 +98,7 @@ void PRINTMP::print(std::int32_t NOSTA, const StationIds& IDS, const StationVect
     io::write(PRINT_FILE, "(10X,12A10,/)", MTITLE);
 
   for (int L = 1; L <= grid.NPLIN; ++L)
-    io::write(PRINT_FILE, MAPFMT_,
+    io::write(PRINT_FILE, io::runtime(MAPFMT_),
               io::strided(grid.at(L, 1), static_cast<std::size_t>(grid.NPCOL), GRIDLINES));
 
   ++grid.NCALL;
@@ -110,7 +110,7 @@ void PRINTMP::list_station(int L, int C, const StationId& id, float v, const Val
   const io::OutputItem chars =
       io::elements(cells, static_cast<std::size_t>(std::clamp(width, 0, MAXVALW)));
   if (!LSTHALF_right_) {
-    io::write(io::console, LSTFMT_, L, C, id, v, chars);
+    io::write(io::console, io::runtime(LSTFMT_), L, C, id, v, chars);
     shown = entry_shown(width);
   } else {
     // The right half goes on the open line from column 59; a line that a
@@ -121,7 +121,7 @@ void PRINTMP::list_station(int L, int C, const StationId& id, float v, const Val
     FixedText<40> RGTFMT;
     io::write(io::internal(RGTFMT), "(3H(1H,A1,1H,,I2,2HX,,A)", cc, pad,
               LSTFMT_.view().substr(1));
-    io::write(io::console, RGTFMT, L, C, id, v, chars);
+    io::write(io::console, io::runtime(RGTFMT), L, C, id, v, chars);
   }
   LSTHALF_right_ = !LSTHALF_right_;
 }
@@ -173,8 +173,8 @@ void PRINTMP::read_layout() {
   lay.NLAYST = 0;
   while (lay.NLAYST < MAXLAYST) {
     const std::size_t n = static_cast<std::size_t>(lay.NLAYST);
-    if (io::read(io::end_exit, MAP_LAYOUT, STAFMT_, lay.LAYID[n], lay.LAYLIN[n], lay.LAYCOL[n]) ==
-        io::Outcome::end)
+    if (io::read(io::end_exit, MAP_LAYOUT, io::runtime(STAFMT_), lay.LAYID[n], lay.LAYLIN[n],
+                 lay.LAYCOL[n]) == io::Outcome::end)
       break;
     ++lay.NLAYST;
   }

@@ -18,7 +18,7 @@ using CommandBytes = std::array<char, 8>;
 // One command as typed: eight decimal codes.
 using TypedCodes = std::array<std::int32_t, 8>;
 
-FixedText<15> ask_setup_file_name(const char* prompt) {
+FixedText<15> ask_setup_file_name(const io::FormatText& prompt) {
   FixedText<15> PRNFIL;
   for (;;) {
     io::write(io::console, prompt);
@@ -44,7 +44,7 @@ void read_setup_file() {
   io::close(PRINTER_SETUP_IN);
 }
 
-TypedCodes ask_codes(const char* prompt) {
+TypedCodes ask_codes(const io::FormatText& prompt) {
   TypedCodes codes{};
   for (;;) {
     io::write(io::console, prompt);

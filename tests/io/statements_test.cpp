@@ -100,8 +100,11 @@ TEST(InternalStatements, WriteAndRead) {
   io::read(io::internal(word), "(I4)", first);
   EXPECT_EQ(first, 1930);
   // A bad format leaves the variable as it was.
-  EXPECT_EQ(io::write_items(err_exit, io::internal(word), "(I3 I4)", {}), Outcome::error);
+  EXPECT_EQ(io::write_items(err_exit, io::internal(word), io::runtime("(I3 I4)"), {}),
+            Outcome::error);
   EXPECT_EQ(word, "1930-1959 ");
+  // The error report names the statement's line, for a literal format and
+  // for one known only at run time alike.
   const auto line = __LINE__ + 2;
   try {
     io::write(io::internal(word), "(I11)", 1);
@@ -109,6 +112,15 @@ TEST(InternalStatements, WriteAndRead) {
   } catch (const IoError& e) {
     EXPECT_EQ(e.number(), ErrorNumber::field_past_record);
     EXPECT_EQ(e.where().line(), line);
+  }
+  const FixedText<8> built("(I3 I4)");
+  const auto runtime_line = __LINE__ + 2;
+  try {
+    io::read(io::internal(word), io::runtime(built), first);
+    ADD_FAILURE() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.number(), ErrorNumber::missing_separator);
+    EXPECT_EQ(e.where().line(), runtime_line);
   }
 }
 

@@ -380,9 +380,9 @@ Run execute_here(const Statement& s, char fill) {
       io::read_list();
     } else if (s.direction == Direction::write) {
       const std::vector<io::OutputItem> written(items.begin(), items.end());
-      io::write_items(target, std::string_view(s.format), written);
+      io::write_items(target, io::runtime(s.format), written);
     } else {
-      io::read_items(io::Exits{}, target, std::string_view(s.format), items);
+      io::read_items(io::Exits{}, target, io::runtime(s.format), items);
     }
   });
   if (s.next) {
