@@ -7,8 +7,17 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvan {
+
+// Whether two texts are equal as the program compares texts: the shorter
+// padded with blanks to the length of the longer.
+constexpr bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() < b.size()) std::swap(a, b);
+  return a.substr(0, b.size()) == b &&
+         a.find_first_not_of(' ', b.size()) == std::string_view::npos;
+}
 
 template <std::size_t N>
 class FixedText {
@@ -45,13 +54,17 @@ class FixedText {
   }
   constexpr bool blank() const { return trimmed().empty(); }
 
-  // Compares all N characters; the other side is taken blank-padded or cut.
-  bool operator==(const FixedText& o) const { return chars_ == o.chars_; }
-  friend bool operator==(const FixedText& a, std::string_view b) {
-    return a == FixedText(b);
+  // Texts of any lengths are equal when the shorter, padded with blanks,
+  // equals the longer: "N" is not "NO ", but "NO" is "NO ".
+  template <std::size_t M>
+  constexpr bool operator==(const FixedText<M>& o) const {
+    return same_text(view(), o.view());
   }
-  friend bool operator==(const FixedText& a, const char* b) {
-    return a == FixedText(b);
+  friend constexpr bool operator==(const FixedText& a, std::string_view b) {
+    return same_text(a.view(), b);
+  }
+  friend constexpr bool operator==(const FixedText& a, const char* b) {
+    return same_text(a.view(), b);
   }
 
   // A copy of characters [first, first + M) (0-based).
