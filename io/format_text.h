@@ -43,22 +43,34 @@ consteval void require_no_error(std::optional<ErrorNumber> error) {
 }
 }  // namespace format_checking
 
+// Clang 16 crashes on the immediate invocations of the constructors below
+// (on the std::source_location they carry). There they are plain
+// constructors and a literal text is checked as it runs, as a runtime()
+// text is; GCC and later Clang check it while compiling.
+#if defined(__clang__) && __clang_major__ < 17
+#define QUORVAN_LITERAL_FORMAT constexpr
+#define QUORVAN_CHECK_LITERAL_FORMAT(error) ((void)0)
+#else
+#define QUORVAN_LITERAL_FORMAT consteval
+#define QUORVAN_CHECK_LITERAL_FORMAT(error) format_checking::require_no_error(error)
+#endif
+
 // A format text checked on its own, for a statement whose items are made
 // at run time (write_items, read_items), or a runtime() text.
 class FormatText {
  public:
   template <class S>
     requires std::convertible_to<const S&, std::string_view>
-  consteval FormatText(const S& text,  // NOLINT(google-explicit-constructor)
+  QUORVAN_LITERAL_FORMAT FormatText(const S& text,  // NOLINT(google-explicit-constructor)
                        std::source_location where = std::source_location::current())
       : text_(text), where_(where) {
-    format_checking::require_no_error(format_error(text_));
+    QUORVAN_CHECK_LITERAL_FORMAT(format_error(text_));
   }
   template <std::size_t N>
-  consteval FormatText(const FixedText<N>& text,  // NOLINT(google-explicit-constructor)
+  QUORVAN_LITERAL_FORMAT FormatText(const FixedText<N>& text,  // NOLINT(google-explicit-constructor)
                        std::source_location where = std::source_location::current())
       : text_(text.view()), where_(where) {
-    format_checking::require_no_error(format_error(text_));
+    QUORVAN_CHECK_LITERAL_FORMAT(format_error(text_));
   }
   constexpr FormatText(RuntimeFormat text,  // NOLINT(google-explicit-constructor)
                        std::source_location where = std::source_location::current())
@@ -83,16 +95,16 @@ class ItemsFormat : public FormatText {
  public:
   template <class S>
     requires std::convertible_to<const S&, std::string_view>
-  consteval ItemsFormat(const S& text,  // NOLINT(google-explicit-constructor)
+  QUORVAN_LITERAL_FORMAT ItemsFormat(const S& text,  // NOLINT(google-explicit-constructor)
                         std::source_location where = std::source_location::current())
       : FormatText(Unchecked{}, text, where) {
-    format_checking::require_no_error(format_error_for<Ts...>(this->text()));
+    QUORVAN_CHECK_LITERAL_FORMAT(format_error_for<Ts...>(this->text()));
   }
   template <std::size_t N>
-  consteval ItemsFormat(const FixedText<N>& text,  // NOLINT(google-explicit-constructor)
+  QUORVAN_LITERAL_FORMAT ItemsFormat(const FixedText<N>& text,  // NOLINT(google-explicit-constructor)
                         std::source_location where = std::source_location::current())
       : FormatText(Unchecked{}, text.view(), where) {
-    format_checking::require_no_error(format_error_for<Ts...>(this->text()));
+    QUORVAN_CHECK_LITERAL_FORMAT(format_error_for<Ts...>(this->text()));
   }
   constexpr ItemsFormat(RuntimeFormat text,  // NOLINT(google-explicit-constructor)
                         std::source_location where = std::source_location::current())
