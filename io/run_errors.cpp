@@ -33,8 +33,13 @@ std::string IoError::message() const {
 std::string routine_name(const std::source_location& where) {
   std::string_view f = where.function_name();
   // Drop the parameter list and anything after it, then take the last
-  // identifier: "void quorvan::Run::INPUT2(int)" -> "INPUT2".
-  if (auto paren = f.find('('); paren != std::string_view::npos) f = f.substr(0, paren);
+  // identifier: "void quorvan::Run::INPUT2(int)" -> "INPUT2". Clang names an
+  // unnamed namespace "(anonymous namespace)", which opens no parameter list.
+  constexpr std::string_view unnamed = "(anonymous namespace)";
+  std::size_t paren = f.find('(');
+  while (paren != std::string_view::npos && f.substr(paren).starts_with(unnamed))
+    paren = f.find('(', paren + unnamed.size());
+  if (paren != std::string_view::npos) f = f.substr(0, paren);
   while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
   std::size_t start = f.size();
   while (start > 0) {

@@ -19,10 +19,17 @@ struct Probe {
   static std::source_location INPUT2() { return std::source_location::current(); }
 };
 std::source_location CONVERT(int) { return std::source_location::current(); }
+// A statement in a lambda belongs to the function around it.
+std::source_location STOPJOB(int) {
+  return [] { return std::source_location::current(); }();
+}
 
+// Compilers spell the unnamed namespace and lambdas differently; these
+// functions sit in one so that every spelling is met.
 TEST(RoutineName, IsTheFunctionsOwnName) {
   EXPECT_EQ(routine_name(Probe::INPUT2()), "INPUT2");
   EXPECT_EQ(routine_name(CONVERT(0)), "CONVERT");
+  EXPECT_EQ(routine_name(STOPJOB(0)), "STOPJOB");
 }
 
 TEST(IoError, CarriesNumberAndRoutine) {
