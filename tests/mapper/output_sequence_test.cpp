@@ -23,7 +23,6 @@ using testing::title_record;
 using Records = std::vector<std::string>;
 
 const std::string FF = "\f";
-const char* const both_defaults = "\n\n";
 
 std::string min_max(const char* vmin, const char* vmax) {
   return std::string(19, ' ') + "MIN = " + vmin + "   MAX = " + vmax;

@@ -3,6 +3,7 @@
 // formats), and a run of a built program in it on scripted answers.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,10 +15,12 @@
 namespace quorvan::testing {
 
 // One record of a data file, ended by CR LF.
-template <class... Ts>
-std::string record(const char* format, Ts... values) {
+[[gnu::format(printf, 1, 2)]] inline std::string record(const char* format, ...) {
   char line[1100];
-  std::snprintf(line, sizeof line, format, values...);
+  std::va_list values;
+  va_start(values, format);
+  std::vsnprintf(line, sizeof line, format, values);
+  va_end(values);
   return std::string(line) + "\r\n";
 }
 
