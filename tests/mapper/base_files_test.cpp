@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "mapper/unit_numbers.h"
 #include "tests/support/expected_console.h"
 #include "tests/support/memory_console.h"
+#include "tests/support/regex.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,6 +18,7 @@
 #include "tests/support/expected_console.h"
 #include "tests/support/print_file.h"
 #include "tests/support/memory_console.h"
+#include "tests/support/regex.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/temp_dir.h"
 

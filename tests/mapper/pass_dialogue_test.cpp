@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "io/run_errors.h"
@@ -12,6 +11,7 @@
 #include "mapper/unit_numbers.h"
 #include "tests/support/expected_console.h"
 #include "tests/support/in_process_dialogue.h"
+#include "tests/support/regex.h"
 
 namespace quorvan {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "tests/support/expected_console.h"
 #include "tests/support/memory_console.h"
+#include "tests/support/regex.h"
 #include "tests/support/run_directory.h"
 
 namespace quorvan::testing {

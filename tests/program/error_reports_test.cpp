@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "tests/support/expected_console.h"
+#include "tests/support/regex.h"
 #include "tests/support/run_directory.h"
 
 namespace quorvan::testing {

@@ -2,10 +2,10 @@
 // quorvan, and the runs that end before the title screen.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "tests/support/expected_console.h"
+#include "tests/support/regex.h"
 #include "tests/support/run_directory.h"
 
 namespace quorvan::testing {

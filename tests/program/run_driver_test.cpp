@@ -4,12 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "io/run_errors.h"
 #include "tests/support/expected_console.h"
+#include "tests/support/regex.h"
 #include "tests/support/run_directory.h"
 
 namespace quorvan::testing {

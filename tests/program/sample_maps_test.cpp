@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/program/sample_run.h"
+#include "tests/support/regex.h"
 
 namespace quorvan::testing {
 namespace {

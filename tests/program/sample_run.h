@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/support/print_file.h"
+#include "tests/support/regex.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/temp_dir.h"
 

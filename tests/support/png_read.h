@@ -18,20 +18,15 @@ struct PngContent {
   std::vector<std::uint8_t> pixels;  // one palette index a pixel
 };
 
-inline PngContent read_png(const std::filesystem::path& path) {
-  PngContent content;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    ADD_FAILURE() << "no file " << path;
-    return content;
-  }
+// libpng reports a decoding error by a longjmp back to the setjmp here. The
+// file is the caller's to open and close: a setjmp in the same function as
+// the fclose makes GCC 12 (with the sanitizers) see a use after the close.
+inline bool decode_png(std::FILE* file, PngContent& content) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    ADD_FAILURE() << "cannot decode " << path;
-    return {};
+    return false;
   }
   png_init_io(png, file);
   png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
@@ -48,7 +43,22 @@ inline PngContent read_png(const std::filesystem::path& path) {
     content.pixels.insert(content.pixels.end(), rows[y], rows[y] + content.width);
   }
   png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+inline PngContent read_png(const std::filesystem::path& path) {
+  PngContent content;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    ADD_FAILURE() << "no file " << path;
+    return content;
+  }
+  const bool decoded = decode_png(file, content);
   std::fclose(file);
+  if (!decoded) {
+    ADD_FAILURE() << "cannot decode " << path;
+    return {};
+  }
   return content;
 }
 
