@@ -2,6 +2,17 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVAN_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVAN_LEAK_CHECK 1
+#endif
+#endif
+#ifdef QUORVAN_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,6 +30,24 @@ namespace {
 
 constexpr const char* window_title = "QUORVAN";
 
+// SDL, and the X and D-Bus libraries that it loads, keep some of what they
+// allocate until the process ends, partly in libraries unloaded by then,
+// where no LeakSanitizer suppression can name them. What this thread
+// allocates while one of these lives is not reported as leaked: hold one
+// only around calls into SDL, never around the program's own allocations.
+class InsideSdl {
+ public:
+#ifdef QUORVAN_LEAK_CHECK
+  InsideSdl() { __lsan_disable(); }
+  ~InsideSdl() { __lsan_enable(); }
+#else
+  // User-provided, so that holding one is no unused variable.
+  InsideSdl() {}  // NOLINT(modernize-use-equals-default)
+#endif
+  InsideSdl(const InsideSdl&) = delete;
+  InsideSdl& operator=(const InsideSdl&) = delete;
+};
+
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
@@ -32,6 +61,7 @@ using WindowPtr = std::unique_ptr<SDL_Window, WindowDestroy>;
 class VideoSubsystem {
  public:
   VideoSubsystem() {
+    const InsideSdl sdl;
     // The run's own Ctrl-C handling must see SIGINT, not SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -46,6 +76,7 @@ class VideoSubsystem {
     }
   }
   ~VideoSubsystem() {
+    const InsideSdl sdl;
     if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   VideoSubsystem(const VideoSubsystem&) = delete;
@@ -79,6 +110,7 @@ class WindowScreen final : public RasterScreen {
         scale_(scale) {}
 
   void wait_key() override {
+    const InsideSdl sdl;
     present();
     SDL_Event event;
     while (SDL_WaitEvent(&event) != 0) {
@@ -98,6 +130,7 @@ class WindowScreen final : public RasterScreen {
 
  protected:
   bool show() override {
+    const InsideSdl sdl;
     shown_ = true;
     SDL_ShowWindow(window_.get());
     SDL_RaiseWindow(window_.get());
@@ -105,12 +138,14 @@ class WindowScreen final : public RasterScreen {
     return true;
   }
   void hide() override {
+    const InsideSdl sdl;
     shown_ = false;
     SDL_HideWindow(window_.get());
     SDL_PumpEvents();
   }
   void refresh() override {
     if (!shown_) return;
+    const InsideSdl sdl;
     present();
     SDL_PumpEvents();
   }
@@ -176,12 +211,18 @@ std::unique_ptr<Screen> open_window_screen(std::string& error) {
     if (x_only) error = "cannot reach the X display " + std::string(*x_only) + " (" + error + ")";
     return nullptr;
   }
-  const int scale = scale_to_fit();
-  const int width = screen_width * scale;
-  const int height = screen_height * scale;
-  WindowPtr window(SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                    height, SDL_WINDOW_HIDDEN));
-  SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+  int scale = 1;
+  WindowPtr window;
+  SurfacePtr frame;
+  {
+    const InsideSdl sdl;
+    scale = scale_to_fit();
+    const int width = screen_width * scale;
+    const int height = screen_height * scale;
+    window.reset(SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_HIDDEN));
+    frame.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+  }
   if (window == nullptr || frame == nullptr) {
     error = SDL_GetError();
     return nullptr;
