@@ -10,6 +10,7 @@
 
 #include "display/display.h"
 #include "platform/raster_screen.h"
+#include "tests/support/off_screen.h"
 
 namespace quorvan::bench {
 
@@ -32,20 +33,8 @@ class Scratch {
   std::filesystem::path old_;
 };
 
-// A raster whose key wait ends at once and writes nothing.
-class OffScreen final : public platform::RasterScreen {
- public:
-  OffScreen() : RasterScreen(platform::Adapter::vga) {}
-  void wait_key() override {}
-};
-
-class QuietConsole final : public display::StatusConsole {
- public:
-  void write_first_line(std::string_view) override {}
-  void write_line(std::string_view) override {}
-  void write_gap() override {}
-  void wait_enter() override {}
-};
+using testing::OffScreen;
+using testing::QuietConsole;
 
 // The 96 stations of station.lst, valued by the calibration means of the
 // annual precipitation set, mapped as a session maps them: the station-value
