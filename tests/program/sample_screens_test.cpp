@@ -16,6 +16,7 @@
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
 #include "tests/support/regex.h"
+#include "tests/support/sample_session.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_session.h"
 #include "tests/support/x_display.h"
@@ -25,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path golden = fs::path(QUORVAN_SOURCE_DIR) / "tests" / "golden" / "sample_session";
+const fs::path& golden = sample_golden;
 const char* const screen_names[] = {"screen-0001.png", "screen-0002.png", "screen-0003.png",
                                     "screen-0004.png"};
 

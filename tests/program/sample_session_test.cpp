@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path golden = fs::path(QUORVAN_SOURCE_DIR) / "tests" / "golden" / "sample_session";
+const fs::path& golden = sample_golden;
 
 TEST(SampleSession, EveryOutputIsAsRecorded) {
   SampleSessionDirectory dir;

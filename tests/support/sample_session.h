@@ -12,6 +12,9 @@
 namespace quorvan::testing {
 
 inline const std::filesystem::path sample_data = std::filesystem::path(QUORVAN_SOURCE_DIR) / "data";
+// What the session wrote when it was recorded.
+inline const std::filesystem::path sample_golden =
+    std::filesystem::path(QUORVAN_SOURCE_DIR) / "tests" / "golden" / "sample_session";
 
 class SampleSessionDirectory : public TempDir {
  public:
